@@ -1,0 +1,142 @@
+# The reader's side of accessible_press.sh: finds the calculator over AT-SPI, as a
+# screen reader does, and presses its buttons through their Press action. k 10, n 82
+# and the determinant .0025 are typed in already; the argument is the calculator's X
+# window. Ends with status 1 and the reason on the first check that fails.
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import Atspi
+
+FIELDS = ["Number of Variables (2-99):", "Number of Participants (> 30):", "Determinant:",
+          "H:", "df:", "p:"]
+RESULTS = FIELDS[3:]
+CALCULATOR = sys.argv[1]  # its X window
+
+
+def fail(reason):
+    print("FAIL: " + reason, file=sys.stderr)
+    sys.exit(1)
+
+
+# Polls until the condition holds; the reader sees the program's changes only as it
+# asks again, so the cache of what it saw is dropped before each try.
+def wait_for(what, condition, app=None, seconds=5.0):
+    deadline = time.monotonic() + seconds
+    while True:
+        if app is not None:
+            app.clearCache()
+        value = condition()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            fail("no " + what + " within %g s" % seconds)
+        time.sleep(0.05)
+
+
+def descendants(node):
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is not None:
+            yield child
+            yield from descendants(child)
+
+
+def find(node, role, name):
+    for child in descendants(node):
+        if child.getRole() == role and child.name == name:
+            return child
+    return None
+
+
+def calculator_app():
+    desktop = pyatspi.Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        app = desktop.getChildAtIndex(i)
+        if app is not None and find(app, pyatspi.ROLE_PUSH_BUTTON, "Calculate") is not None:
+            return app
+    return None
+
+
+def showing(node):
+    return node.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def press(button):
+    action = button.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    if "Press" not in names:
+        fail('"%s" offers no Press, only %s' % (button.name, names))
+    # A call that waited for a message box to be closed would come back only then, or
+    # end in the reader's timeout.
+    started = time.monotonic()
+    try:
+        action.doAction(names.index("Press"))
+    except Exception as error:
+        fail('pressing "%s" failed after %.1f s: %s' % (button.name, time.monotonic() - started,
+                                                        error))
+    if time.monotonic() - started > 2.0:
+        fail('pressing "%s" took %.1f s' % (button.name, time.monotonic() - started))
+
+
+# A busy machine answers slowly; the reader's own limit is under a second.
+Atspi.set_timeout(5000, 5000)
+app = wait_for("calculator among the accessible applications", calculator_app, seconds=10)
+fields = {}
+for name in FIELDS:
+    fields[name] = find(app, pyatspi.ROLE_TEXT, name)
+    if fields[name] is None:
+        fail('no text field named "%s"' % name)
+
+
+def text(name):
+    return fields[name].queryText().getText(0, -1)
+
+
+def inputs():
+    return [text(name) for name in FIELDS[:3]]
+
+
+def xdotool(*arguments):
+    subprocess.run(["xdotool", *arguments], check=True)
+
+
+def focused(name):
+    return fields[name].getState().contains(pyatspi.STATE_FOCUSED)
+
+
+wait_for("typed inputs", lambda: inputs() == ["10", "82", ".0025"], app)
+
+press(find(app, pyatspi.ROLE_PUSH_BUTTON, "Calculate"))
+wait_for("H", lambda: text("H:") == "0.1923238" and showing(fields["H:"]), app)
+if [text("df:"), text("p:")] != ["45", ".999999990"]:
+    fail("df and p read " + str([text("df:"), text("p:")]))
+
+press(find(app, pyatspi.ROLE_PUSH_BUTTON, "Clear"))
+wait_for("empty window",
+         lambda: not any(text(name) for name in FIELDS) and
+         not any(showing(fields[name]) for name in RESULTS), app)
+
+# k is empty now: the press shows the message, and the call has come back meanwhile.
+# The focus starts in n, from which the rejection must move it.
+xdotool("mousemove", "--window", CALCULATOR, "308", "239", "click", "1")
+wait_for("focus in n", lambda: focused(FIELDS[1]), app)
+press(find(app, pyatspi.ROLE_PUSH_BUTTON, "Calculate"))
+alert = wait_for("message box", lambda: next(
+    (child for child in descendants(app) if child.getRole() == pyatspi.ROLE_ALERT and
+     find(child, pyatspi.ROLE_LABEL, "Please enter the number of variables (2-99).")), None),
+    app)
+press(find(alert, pyatspi.ROLE_PUSH_BUTTON, "OK"))
+wait_for("end of the message box", lambda: not any(
+    child.getRole() == pyatspi.ROLE_ALERT for child in descendants(app)), app)
+# The next key goes into k. With no window manager to hand the keyboard back to the
+# calculator once the box has gone, the test does.
+xdotool("windowfocus", "--sync", CALCULATOR)
+xdotool("type", "7")
+wait_for("7 in k once the message box closed", lambda: inputs() == ["7", "", ""], app)
+
+press(find(app, pyatspi.ROLE_PUSH_BUTTON, "?"))
+wait_for("help window", lambda: any(
+    child.getRole() == pyatspi.ROLE_FRAME and child.name == "Info" and showing(child)
+    for child in descendants(app)), app)
