@@ -1,6 +1,9 @@
 #include "framework/Application.h"
 
+#include "framework/RuntimeState.h"
 #include "framework/UiThread.h"
+
+std::shared_ptr<Application> App() { return Runtime().application; }
 
 Application::Application() = default;
 Application::~Application() = default;

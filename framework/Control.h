@@ -42,6 +42,9 @@ class Control : public PropertyTarget, public std::enable_shared_from_this<Contr
 
     // Raised once the window's construction is complete.
     virtual void RaiseOpen() {}
+    // The window is closing and ends the control with it: nothing of the control's may
+    // act any more (a timer may not fire).
+    virtual void OwnerClosing() {}
 
   protected:
     Control(ControlKey key, Window& owner);

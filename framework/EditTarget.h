@@ -7,5 +7,7 @@ class QWidget;
 // it before.
 QWidget* EditTarget();
 
-// Every window passes on each change of the application's focus.
-void NoteFocusChange(QWidget* old, QWidget* now);
+// Follows the application's focus from now on, for EditTarget to know what held it before
+// the menu bar; once for each Qt application, however often it is asked. Every window
+// asks as it is made, before its menu bar can take the focus.
+void FollowFocusForEditTarget();

@@ -13,6 +13,7 @@ class Label : public RectControl {
     ~Label() override;
 
     std::string Text() const;
+    std::optional<std::string> CaptionText() const override { return Text(); }
 
   protected:
     bool ApplyProperty(std::string_view name, const PropertyValue& value) override;

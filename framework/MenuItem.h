@@ -46,7 +46,8 @@ class MenuItem : public std::enable_shared_from_this<MenuItem> {
     // This entry or the first below it with that name, or none.
     std::shared_ptr<MenuItem> FindByName(std::string_view name);
 
-    // What the toolkit does with a command that no window's handler took.
+    // What the toolkit does with a command that no window's handler took: the Edit
+    // items' standard commands (EditCommands.h), by their names; nothing for others.
     virtual void DefaultAction();
     virtual bool DefaultActionApplies() const;
 

@@ -5,14 +5,19 @@
 #include <QImage>
 #include <QImageReader>
 #include <iostream>
-
-#include "framework/RuntimeState.h"
+#include <utility>
 
 namespace {
 
 std::string& ResourcesFolderOverride() {
     static std::string folder;
     return folder;
+}
+
+// Whether a picture missing from the resources folder has been told.
+bool& ReportedMissingPicture() {
+    static bool reported = false;
+    return reported;
 }
 
 }  // namespace
@@ -32,6 +37,8 @@ std::string Picture::ResourcesFolder() {
 
 void Picture::SetResourcesFolder(std::string folder) {
     ResourcesFolderOverride() = std::move(folder);
+    // A picture missing from another folder is news again.
+    ReportedMissingPicture() = false;
 }
 
 std::shared_ptr<Picture> Picture::OpenFromApp(std::string_view fileName) {
@@ -47,9 +54,7 @@ std::shared_ptr<Picture> Picture::OpenFromApp(std::string_view fileName) {
         // A program copied away from its data folder shows empty pictures; one line
         // says where they were looked for. A miss is tried again at every use, so
         // only the first is told.
-        auto& runtime = Runtime();
-        if (!runtime.reportedMissingPicture) {
-            runtime.reportedMissingPicture = true;
+        if (!std::exchange(ReportedMissingPicture(), true)) {
             std::cerr << "Veltranoquisenary: no pictures in " << folder.toStdString() << " ("
                       << name.toStdString() << ": " << reader.errorString().toStdString() << ")"
                       << std::endl;

@@ -20,7 +20,8 @@ class Picture {
 
     // The resources folder is the program's data folder, at a fixed path from the
     // executable's folder (../share/veltranoquisenary in the usual layout); tests
-    // point it elsewhere.
+    // point it elsewhere. A picture missing from it is told once on stderr, once again
+    // after the folder is set anew; the empty folder is the data folder again.
     static std::string ResourcesFolder();
     static void SetResourcesFolder(std::string folder);
 

@@ -143,13 +143,25 @@ class PressButtonAccessible : public QAccessibleWidget {
     PressButton& button() const { return static_cast<PressButton&>(*widget()); }
 };
 
-}  // namespace
-
-void DescribePushButtonsToAssistiveTechnology() {
-    QAccessible::installFactory(&PressButtonAccessible::Create);
+// A new button's widget, after assistive technology has learnt how to describe it. Qt
+// keeps the first description of a widget, which it may ask for as soon as the widget
+// gets its parent, and forgets how to describe ours when its application goes: so once
+// for each Qt application, before its first button.
+PressButton* NewPressButton() {
+    // Never destroyed: it must not be touched after QApplication has gone. What it
+    // points to is a child of the application that described the buttons, and goes
+    // with it.
+    static auto* describedFor = new QPointer<QObject>;
+    if (describedFor->isNull()) {
+        QAccessible::installFactory(&PressButtonAccessible::Create);
+        *describedFor = new QObject(QCoreApplication::instance());
+    }
+    return new PressButton;
 }
 
-PushButton::PushButton(ControlKey key, Window& owner) : RectControl(key, owner, new PressButton) {}
+}  // namespace
+
+PushButton::PushButton(ControlKey key, Window& owner) : RectControl(key, owner, NewPressButton()) {}
 
 PushButton::~PushButton() = default;
 

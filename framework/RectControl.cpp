@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "framework/CaptionNaming.h"
 #include "framework/ControlLink.h"
 #include "framework/RuntimeException.h"
 #include "framework/UiThread.h"
@@ -64,6 +65,26 @@ void RectControl::AccessibleName(const std::string& name) {
     ownAccessibleName_ = !name.empty();
     if (!ownAccessibleName_) {
         LayoutChanged();
+    }
+}
+
+void RectControl::NameFieldsByCaptions(const std::vector<std::shared_ptr<Control>>& controls) {
+    std::vector<CaptionAt> captions;
+    std::vector<RectControl*> fields;
+    for (const auto& control : controls) {
+        auto* rect = dynamic_cast<RectControl*>(control.get());
+        if (rect == nullptr || rect->NativeWidget() == nullptr) {
+            continue;
+        }
+        if (auto text = rect->CaptionText()) {
+            captions.push_back({rect->NativeWidget()->geometry(), std::move(*text)});
+        }
+        if (rect->NamedByCaption()) {
+            fields.push_back(rect);
+        }
+    }
+    for (auto* field : fields) {
+        field->NameAfterCaption(CaptionBeside(field->NativeWidget()->geometry(), captions));
     }
 }
 

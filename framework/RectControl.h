@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "framework/Control.h"
 
@@ -23,7 +25,7 @@ class RectControl : public Control {
     // What assistive technology such as a screen reader announces for the control,
     // where its caption or picture does not say it; also the record entry
     // "AccessibleName". A text field with no name of its own is named after its caption
-    // (see Window); the empty name gives it back to that rule.
+    // (NamedByCaption); the empty name gives it back to that rule.
     void AccessibleName(const std::string& name);
     void AccessibleDescription(const std::string& description);
 
@@ -33,6 +35,13 @@ class RectControl : public Control {
 
     // None once the window has ended and taken its widgets with it.
     QWidget* NativeWidget() const;
+
+    // The text that the control shows as the caption of the field beside it, or none
+    // when it is no caption: labels are.
+    virtual std::optional<std::string> CaptionText() const { return std::nullopt; }
+    // Whether assistive technology announces the control by the caption beside it, where
+    // it has no name of its own: text fields are.
+    virtual bool NamedByCaption() const { return false; }
 
   protected:
     // Takes ownership of the widget, which becomes a child of the window's content.
@@ -54,6 +63,9 @@ class RectControl : public Control {
 
   private:
     friend class Window;
+    // Names each of the controls that is NamedByCaption after its caption
+    // (CaptionNaming.h), where it has no name of its own.
+    static void NameFieldsByCaptions(const std::vector<std::shared_ptr<Control>>& controls);
     // The name that the caption rule gives; a name of the control's own wins.
     void NameAfterCaption(const std::string& caption);
 

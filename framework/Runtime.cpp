@@ -5,9 +5,7 @@
 #include <iostream>
 #include <typeinfo>
 
-#include "framework/Application.h"
 #include "framework/Dialogs.h"
-#include "framework/PushButton.h"
 #include "framework/RuntimeException.h"
 #include "framework/RuntimeState.h"
 #include "framework/UiThread.h"
@@ -33,10 +31,9 @@ void RuntimeInit() {
     QApplication::setApplicationName(QStringLiteral("Veltranoquisenary"));
     QApplication::setApplicationDisplayName(QStringLiteral("Veltranoquisenary"));
     // Wayland matches windows to the installed desktop entry by this name.
-    QApplication::setDesktopFileName(QStringLiteral("org.veltranoquisenary.Veltranoquisenary"));
+    QApplication::setDesktopFileName(QStringLiteral(VQ_APP_ID));
     // The framework decides when the application ends: hidden windows count too.
     QApplication::setQuitOnLastWindowClosed(false);
-    DescribePushButtonsToAssistiveTechnology();
 }
 
 void RuntimeAddInitializer(std::function<void()> initializer) {
@@ -49,8 +46,15 @@ void RuntimePerformInitializers() {
     }
 }
 
+void RuntimeAddFinalizer(std::function<void()> finalizer) {
+    Runtime().finalizers.push_back(std::move(finalizer));
+}
+
 void RuntimePerformFinalizers() {
-    DisposeAllWindows();
+    const auto& finalizers = Runtime().finalizers;
+    for (auto finalizer = finalizers.rbegin(); finalizer != finalizers.rend(); ++finalizer) {
+        (*finalizer)();
+    }
     Runtime().application.reset();
     // Qt must go before the process's static objects do.
     Runtime().qtApplication.reset();
@@ -80,8 +84,6 @@ void RuntimeRegisterAppObject(std::shared_ptr<Application> application) {
     }
     Runtime().application = std::move(application);
 }
-
-std::shared_ptr<Application> App() { return Runtime().application; }
 
 void RunFrameworkInitialization(void (*lateStartup)()) {
     CheckUIThread();

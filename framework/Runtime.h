@@ -5,6 +5,8 @@
 #include <functional>
 #include <memory>
 
+#include "framework/RuntimeException.h"
+
 class Application;
 
 // The runtime's start-up, event loop and shut-down, in the order the program's entry
@@ -20,10 +22,10 @@ int RuntimeExit();
 
 // Initialisers that RuntimePerformInitializers runs, in the order added.
 void RuntimeAddInitializer(std::function<void()> initializer);
+// Finalisers that RuntimePerformFinalizers runs while Qt is still there, the last added
+// first: the layers above the runtime end what they keep of Qt's (the windows) with them.
+void RuntimeAddFinalizer(std::function<void()> finalizer);
 
-// Calls function(value); returns the RuntimeException that escaped it, or none.
-// Any other exception passes on.
-using ExceptionHelper = std::exception_ptr (*)(void (*function)(void*), void* value);
 void RuntimeSetExceptionHelper(ExceptionHelper helper);
 // The release of the toolchain that built the program.
 void RuntimeSetVersionStamp(double release);

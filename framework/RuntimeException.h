@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <stdexcept>
 #include <string>
 
@@ -27,3 +28,7 @@ class ThreadAccessingUIException : public RuntimeException {
   public:
     explicit ThreadAccessingUIException(const std::string& message) : RuntimeException(message) {}
 };
+
+// How the runtime calls the program's code: calls function(value) and returns the
+// RuntimeException that escaped it, or none. Any other exception passes on.
+using ExceptionHelper = std::exception_ptr (*)(void (*function)(void*), void* value);

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "framework/Runtime.h"
+#include "framework/RuntimeException.h"
 
 class Application;
 class QApplication;
@@ -13,16 +13,13 @@ class QApplication;
 struct RuntimeState {
     std::unique_ptr<QApplication> qtApplication;
     std::vector<std::function<void()>> initializers;
+    std::vector<std::function<void()>> finalizers;
     ExceptionHelper exceptionHelper = nullptr;
     double versionStamp = 0.0;
     std::shared_ptr<Application> application;
     bool quitting = false;
     bool reportedUnhandled = false;
-    bool reportedMissingPicture = false;
     int exitCode = 0;
 };
 
 RuntimeState& Runtime();
-
-// Closes every window without raising its events.
-void DisposeAllWindows();

@@ -3,6 +3,7 @@
 #include "framework/Dialogs.h"
 #include "framework/Picture.h"
 #include "framework/RuntimeState.h"
+#include "framework/Window.h"
 
 void ResetRuntimeForTesting() {
     DisposeAllWindows();
@@ -11,7 +12,6 @@ void ResetRuntimeForTesting() {
     runtime.exceptionHelper = nullptr;
     runtime.quitting = false;
     runtime.reportedUnhandled = false;
-    runtime.reportedMissingPicture = false;
     runtime.exitCode = 0;
     SetMsgBoxHandler({});
     SetBeepHandler({});

@@ -21,6 +21,7 @@ class TextField : public RectControl {
     // field's size or font changes.
     void Text(const std::string& text);
     std::int64_t MaximumCharactersAllowed() const { return maximumCharacters_; }
+    bool NamedByCaption() const override { return true; }
 
     // Every key typed while the field has the focus, before it takes effect, as the
     // text of one character (see framework/Keys.h); so is each character that an input

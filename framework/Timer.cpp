@@ -64,7 +64,7 @@ bool Timer::ElapseNow() {
     return true;
 }
 
-void Timer::Stop() {
+void Timer::OwnerClosing() {
     stopped_ = true;
     timer_->stop();
 }

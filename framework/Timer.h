@@ -31,8 +31,8 @@ class Timer : public Control {
     // as if its time had come. False when the timer is not armed.
     bool ElapseNow();
 
-    // Stops the timer for good; its window is closing.
-    void Stop();
+    // Stops the timer for good: its window is closing.
+    void OwnerClosing() override;
 
   protected:
     bool ApplyProperty(std::string_view name, const PropertyValue& value) override;

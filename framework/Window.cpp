@@ -9,22 +9,21 @@
 
 #include "framework/Application.h"
 #include "framework/Control.h"
-#include "framework/Label.h"
 #include "framework/RectControl.h"
 #include "framework/Runtime.h"
 #include "framework/RuntimeException.h"
-#include "framework/RuntimeState.h"
-#include "framework/TextField.h"
-#include "framework/Timer.h"
 #include "framework/WindowWidget.h"
 
 namespace {
 
 // Every constructed window that has not been closed, in the order of construction.
 // Never destroyed, like the runtime's state: an exit() with windows open must not
-// end them after Qt is gone.
+// end them after Qt is gone. A normal end disposes of them in the runtime's finalisers.
 std::vector<std::shared_ptr<Window>>& OpenWindowList() {
-    static auto* windows = new std::vector<std::shared_ptr<Window>>;
+    static auto* windows = [] {
+        RuntimeAddFinalizer(&DisposeAllWindows);
+        return new std::vector<std::shared_ptr<Window>>;
+    }();
     return *windows;
 }
 
@@ -94,7 +93,7 @@ void Window::Constructor() {
         throw;
     }
     UpdateTabOrder();
-    NameFieldsByCaptions();
+    RectControl::NameFieldsByCaptions(controls_);
     if (!menuBar_ && App() && App()->MenuBar()) {
         // The application's shortcuts also work in a window that shows no menu bar.
         widget_->InstallMenus(App()->MenuBar(), false);
@@ -180,9 +179,7 @@ void Window::Dispose() {
     auto& windows = OpenWindowList();
     windows.erase(std::remove(windows.begin(), windows.end(), keepAlive), windows.end());
     for (const auto& control : controls_) {
-        if (auto timer = std::dynamic_pointer_cast<Timer>(control)) {
-            timer->Stop();
-        }
+        control->OwnerClosing();
     }
     controls_.clear();
     menuHandlers_.clear();
@@ -281,48 +278,9 @@ void Window::UpdateTabOrder() {
     }
 }
 
-namespace {
-
-// The caption of a field: of the labels whose rows overlap the field's and that end left
-// of it, the nearest, as a sighted user reads the window; none when no label stands there.
-const Label* CaptionOf(const RectControl& field,
-                       const std::vector<std::shared_ptr<Control>>& controls) {
-    const auto place = field.NativeWidget()->geometry();
-    const Label* caption = nullptr;
-    int captionRight = 0;
-    for (const auto& control : controls) {
-        const auto* label = dynamic_cast<const Label*>(control.get());
-        if (label == nullptr || label->NativeWidget() == nullptr) {
-            continue;
-        }
-        const auto at = label->NativeWidget()->geometry();
-        const bool onTheRow = at.top() <= place.bottom() && place.top() <= at.bottom();
-        if (onTheRow && at.right() < place.left() &&
-            (caption == nullptr || at.right() > captionRight)) {
-            caption = label;
-            captionRight = at.right();
-        }
-    }
-    return caption;
-}
-
-}  // namespace
-
-void Window::NameFieldsByCaptions() {
-    for (const auto& control : controls_) {
-        auto* field = dynamic_cast<TextField*>(control.get());
-        if (field == nullptr || field->NativeWidget() == nullptr) {
-            continue;
-        }
-        const auto* caption = CaptionOf(*field, controls_);
-        static_cast<RectControl&>(*field).NameAfterCaption(caption != nullptr ? caption->Text()
-                                                                              : std::string());
-    }
-}
-
 void Window::ControlsChanged() {
     if (constructed_ && !closed_) {
-        NameFieldsByCaptions();
+        RectControl::NameFieldsByCaptions(controls_);
     }
 }
 

@@ -134,10 +134,8 @@ class Window : public PropertyTarget, public std::enable_shared_from_this<Window
     void ApplyWindowFlags();
     void ApplyBackground();
     void UpdateTabOrder();
-    // A text field without an accessible name of its own is announced by its caption:
-    // of the labels whose rows overlap the field's and that end left of it, the nearest.
-    // Kept up to date as controls are added, moved or retitled after construction.
-    void NameFieldsByCaptions();
+    // Names the fields after their captions again, once constructed: controls added,
+    // moved or retitled later change what a caption is.
     void ControlsChanged();
     void Dispose();
 
@@ -161,6 +159,9 @@ class Window : public PropertyTarget, public std::enable_shared_from_this<Window
 std::shared_ptr<Window> GetImplicitWindow(std::string_view className);
 // Every open window, shown or hidden.
 std::vector<std::shared_ptr<Window>> OpenWindows();
+// Ends every open window without raising its events; the runtime's finalisers do, so
+// that no window outlives Qt.
+void DisposeAllWindows();
 
 // The single instance of window class W, kept under its class name: the open one, or
 // a new one constructed now. The caller's reference is its own; the runtime keeps the

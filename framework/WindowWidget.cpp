@@ -85,10 +85,9 @@ WindowWidget::WindowWidget() {
     // A click on a caption, a picture or a button must leave the focus where it is; key
     // presses still come to the window when none of its controls has the focus.
     setFocusPolicy(Qt::NoFocus);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
-        NoteFocusChange(old, now);
-        RefreshMenuEnabling();
-    });
+    FollowFocusForEditTarget();
+    // The Edit items apply to what has the focus; their shortcuts work only while enabled.
+    connect(qApp, &QApplication::focusChanged, this, [this] { RefreshMenuEnabling(); });
 }
 
 QAction* WindowWidget::MakeAction(const std::shared_ptr<MenuItem>& item) {
