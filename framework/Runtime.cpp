@@ -1,8 +1,12 @@
 #include "framework/Runtime.h"
 
+#include <cxxabi.h>
+
 #include <QApplication>
 #include <QCoreApplication>
+#include <cstdlib>
 #include <iostream>
+#include <memory>
 #include <typeinfo>
 
 #include "framework/Dialogs.h"
@@ -115,19 +119,20 @@ bool IsQuitting() { return Runtime().quitting; }
 
 namespace {
 
+// The class's name as the source writes it ("std::bad_alloc", "NilObjectException"), not
+// the compiler's mangled one.
+std::string ClassName(const std::type_info& type) {
+    int status = -1;
+    const std::unique_ptr<char, decltype(&std::free)> name(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), &std::free);
+    return status == 0 && name ? std::string(name.get()) : std::string(type.name());
+}
+
 std::string Describe(std::exception_ptr exception) {
     try {
         std::rethrow_exception(exception);
-    } catch (const ThreadAccessingUIException& e) {
-        return std::string("ThreadAccessingUIException: ") + e.what();
-    } catch (const NilObjectException& e) {
-        return std::string("NilObjectException: ") + e.what();
-    } catch (const TypeCastException& e) {
-        return std::string("TypeCastException: ") + e.what();
-    } catch (const RuntimeException& e) {
-        return std::string("RuntimeException: ") + e.what();
     } catch (const std::exception& e) {
-        return std::string(typeid(e).name()) + ": " + e.what();
+        return ClassName(typeid(e)) + ": " + e.what();
     } catch (...) {
         return "an exception of unknown type";
     }
@@ -144,7 +149,12 @@ void UnhandledException(std::exception_ptr exception) {
     Runtime().reportedUnhandled = true;
     const auto description = Describe(exception);
     std::cerr << "Veltranoquisenary: unhandled " << description << std::endl;
-    MsgBox("An unexpected error occurred and was not handled:\n" + description + "\n");
+    // The report itself must not fail from inside the handler whose exception it reports:
+    // where no box can be shown (off the user-interface thread, say), the line above is it.
+    try {
+        MsgBox("An unexpected error occurred and was not handled:\n" + description + "\n");
+    } catch (...) {
+    }
 }
 
 void CallSystemCode(const std::function<void()>& code) {

@@ -39,7 +39,8 @@ void RunFrameworkInitialization(void (*lateStartup)());
 // Runs the event loop until the application quits.
 void RuntimeRun();
 
-// Reports an exception that no handler took: on stderr and in a message box.
+// Reports an exception that no handler took, by its class's name and its message: on
+// stderr and in a message box. It raises nothing itself.
 void UnhandledException(std::exception_ptr exception);
 
 // Ends the event loop; RuntimeExit then returns the code. A Quit while quitting is

@@ -70,8 +70,12 @@ void Timer::OwnerClosing() {
 }
 
 void Timer::Fire() {
-    // The handler may close the window and with it drop the last reference.
-    auto keepAlive = shared_from_this();
+    // The handler may close the window and with it drop the last reference. Nothing may
+    // raise out of Qt's timeout, so no shared_from_this: a timer no longer owned is over.
+    const auto keepAlive = weak_from_this().lock();
+    if (!keepAlive) {
+        return;
+    }
     if (runMode_ == kSingle) {
         runMode_ = kOff;
         timer_->stop();

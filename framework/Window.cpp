@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <algorithm>
+#include <exception>
 
 #include "framework/Application.h"
 #include "framework/Control.h"
@@ -162,11 +163,20 @@ void Window::Close() {
         return;
     }
     auto keepAlive = shared_from_this();
-    Event_Close();
+    // The window ends whatever its handler does; what the handler raised passes on.
+    std::exception_ptr raised;
+    try {
+        Event_Close();
+    } catch (...) {
+        raised = std::current_exception();
+    }
     Dispose();
     // No desktop menu bar outlives the windows here, so nothing could quit later.
     if (OpenWindowList().empty() && !IsQuitting()) {
         Quit(0);
+    }
+    if (raised) {
+        std::rethrow_exception(raised);
     }
 }
 

@@ -41,8 +41,9 @@ class Window : public PropertyTarget, public std::enable_shared_from_this<Window
     void Show();
     // Hidden; the window, its controls and its timers are kept.
     void Hide();
-    // Raises Close, then ends the window with its controls and timers. When no
-    // window of the application remains, shown or hidden, the application ends.
+    // Raises Close, then ends the window with its controls and timers, even when the
+    // Close handler raises (the exception then passes on). When no window of the
+    // application remains, shown or hidden, the application ends.
     void Close();
 
     bool Visible() const;

@@ -23,8 +23,8 @@ int RunProgram(ApplicationClass applicationClass) {
     try {
         Main(applicationClass, pending);
     } catch (...) {
-        // Only the report itself can have raised this; nothing is left to take it,
-        // and the finalisers and the exit must still run.
+        // Main takes every exception and its report raises none; should one still come
+        // through, nothing is left to take it, and the finalisers and the exit must run.
     }
     RuntimePerformFinalizers();
     return RuntimeExit();

@@ -4,6 +4,8 @@
 #include <QTimer>
 #include <QtTest/QTest>
 #include <cstdlib>
+#include <new>
+#include <stdexcept>
 
 #include "framework/RuntimeException.h"
 #include "framework/TextField.h"
@@ -103,16 +105,50 @@ std::exception_ptr CatchRuntimeExceptions(void (*function)(void*), void* value) 
     return nullptr;
 }
 
-TEST_F(RuntimeTest, SystemCodeRunsThroughTheInstalledExceptionHelper) {
+// What escapes the system's code, through the installed exception helper or past it, is
+// reported once by its type's name and its message, on stderr and in a box, and goes no
+// further: not even when the box itself cannot be shown.
+struct ReportCase {
+    const char* label;
+    void (*code)();
+    const char* description;
+    bool boxRaises = false;
+};
+
+class UnhandledReport : public GuiTest, public testing::WithParamInterface<ReportCase> {};
+
+TEST_P(UnhandledReport, NamesTheExceptionOnceAndLetsNothingThrough) {
     DialogRecorder dialogs;
+    if (GetParam().boxRaises) {
+        SetMsgBoxHandler([](const std::string&) { throw ThreadAccessingUIException("no box"); });
+    }
     RuntimeSetExceptionHelper(&CatchRuntimeExceptions);
-    CallSystemCode([] { throw NilObjectException("missing"); });
-    CallSystemCode([] { throw std::logic_error("not ours"); });
+    testing::internal::CaptureStderr();
+    EXPECT_NO_THROW(CallSystemCode(GetParam().code));
+    const auto said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said, std::string("Veltranoquisenary: unhandled ") + GetParam().description + "\n");
+    const auto shown = GetParam().boxRaises
+                           ? std::vector<std::string>()
+                           : std::vector<std::string>{std::string("An unexpected error occurred "
+                                                                  "and was not handled:\n") +
+                                                      GetParam().description + "\n"};
+    EXPECT_EQ(dialogs.messages, shown);
     CallSystemCode([] {});
-    ASSERT_EQ(dialogs.messages.size(), 2u);
-    EXPECT_NE(dialogs.messages[0].find("NilObjectException: missing"), std::string::npos);
-    EXPECT_NE(dialogs.messages[1].find("not ours"), std::string::npos);
+    EXPECT_EQ(dialogs.messages, shown) << "code that raises nothing is not reported";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, UnhandledReport,
+    testing::Values(
+        ReportCase{"RuntimeExceptionThroughTheHelper", [] { throw NilObjectException("missing"); },
+                   "NilObjectException: missing"},
+        ReportCase{"StandardException", [] { throw std::logic_error("not ours"); },
+                   "std::logic_error: not ours"},
+        ReportCase{"OutOfMemory", [] { throw std::bad_alloc(); }, "std::bad_alloc: std::bad_alloc"},
+        ReportCase{"NoExceptionClass", [] { throw 42; }, "an exception of unknown type"},
+        ReportCase{"TheBoxCannotBeShown", [] { throw TypeCastException("bad cast"); },
+                   "TypeCastException: bad cast", true}),
+    [](const auto& info) { return std::string(info.param.label); });
 
 // Wayland finds the desktop entry, and so the icon, by this name alone.
 TEST_F(RuntimeTest, TheDesktopFileNameIsTheInstalledEntrysName) {

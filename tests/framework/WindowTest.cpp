@@ -200,14 +200,38 @@ TEST_F(WindowTest, CloseRaisesCloseOnceAndTheLastWindowEndsTheApplication) {
     EXPECT_EQ(RuntimeExit(), 0);
 }
 
-TEST_F(WindowTest, TheCloseBoxClosesTheWindow) {
-    auto window = MakeTestWindow();
-    auto keep = MakeTestWindow({}, "Other.Other");
+// The close box ends the window whatever its Close handler does: one that raises is
+// reported, and the window still goes, with the application when it was the last.
+struct CloseBoxCase {
+    const char* label;
+    bool handlerRaises;
+    bool lastWindow;
+};
+
+class CloseBox : public GuiTest, public testing::WithParamInterface<CloseBoxCase> {};
+
+TEST_P(CloseBox, ClosesTheWindow) {
+    DialogRecorder dialogs;
+    auto window = MakeTestWindow([](TestWindow& w) {
+        if (GetParam().handlerRaises) {
+            w.onClose = [] { throw RuntimeException("close failed"); };
+        }
+    });
+    auto keep = GetParam().lastWindow ? nullptr : MakeTestWindow({}, "Other.Other");
     window->NativeWindow()->close();
     EXPECT_TRUE(window->IsClosed());
     EXPECT_EQ(window->log.back(), "Close");
-    EXPECT_FALSE(IsQuitting());
+    EXPECT_EQ(GetImplicitWindow("TestWindow.TestWindow"), nullptr);
+    EXPECT_EQ(window->NativeWindow(), nullptr);
+    EXPECT_EQ(dialogs.messages.size(), GetParam().handlerRaises ? 1u : 0u);
+    EXPECT_EQ(IsQuitting(), GetParam().lastWindow);
 }
+
+INSTANTIATE_TEST_SUITE_P(Table, CloseBox,
+                         testing::Values(CloseBoxCase{"HandlerReturns", false, false},
+                                         CloseBoxCase{"HandlerRaises", true, false},
+                                         CloseBoxCase{"LastWindowsHandlerRaises", true, true}),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 // Only a window makes its controls: one made otherwise would never hear its widget.
 static_assert(!std::is_default_constructible_v<ControlKey>);
