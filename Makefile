@@ -1,6 +1,7 @@
 # Entry points for people: `make run` and `make test` do every step on a fresh Debian machine.
-BUILD_DIR ?= build
-ASAN_DIR  ?= build-asan
+BUILD_DIR   ?= build
+ASAN_DIR    ?= build-asan
+PACKAGE_DIR ?= build-package
 JOBS      ?= $(shell nproc)
 
 # Warnings fail the build here, and so in CI; a plain CMake configure leaves them warnings.
@@ -44,9 +45,19 @@ asan-test: deps
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --output-on-failure -j $(JOBS)
 
-# The Debian package, built in $(BUILD_DIR) from what `cmake --install` puts under /usr.
-package: build
-	cd $(BUILD_DIR) && cpack -G DEB
+# The Debian package, from what `cmake --install` puts under /usr. Built in a tree of
+# its own, without the tests, as a Debian packager's build would be: dpkg-buildflags'
+# flags with every hardening feature (stack protector, _FORTIFY_SOURCE, PIE, RELRO,
+# immediate binding), build type None so that CMake adds no flags of its own, and
+# warnings left warnings. CMake reads no CPPFLAGS, so they join the compiler's flags,
+# as debhelper does.
+DEB_BUILDFLAGS = DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get
+package: deps
+	cmake -S . -B $(PACKAGE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=None -DBUILD_TESTING=OFF \
+	  -DCMAKE_CXX_FLAGS="$$($(DEB_BUILDFLAGS) CXXFLAGS) $$($(DEB_BUILDFLAGS) CPPFLAGS)" \
+	  -DCMAKE_EXE_LINKER_FLAGS="$$($(DEB_BUILDFLAGS) LDFLAGS)"
+	cmake --build $(PACKAGE_DIR) -j $(JOBS)
+	cd $(PACKAGE_DIR) && cpack -G DEB
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
@@ -55,4 +66,4 @@ format-check: deps
 	clang-format --dry-run -Werror $$(git ls-files '*.cpp' '*.h')
 
 clean:
-	rm -rf $(BUILD_DIR) $(ASAN_DIR)
+	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(PACKAGE_DIR)

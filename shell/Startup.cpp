@@ -60,7 +60,9 @@ void InitFileTypes() {}
 void NewAppInstance(ApplicationClass applicationClass) {
     auto application = Cast<Application>(applicationClass());
     application->Constructor();
-    application->_x_SetVersionData(1, 0, 0, 0, 3, "", "", "");
+    // Major, minor and bug versions are the project's own, from CMake.
+    application->_x_SetVersionData(VQ_VERSION_MAJOR, VQ_VERSION_MINOR, VQ_VERSION_BUG, 0, 3, "", "",
+                                   "");
     application->MenuBar(MenuBar1());
     RuntimeRegisterAppObject(application);
 }

@@ -89,9 +89,9 @@ TEST_F(Startup, NewAppInstanceGivesTheApplicationItsVersionAndMenuBar) {
     NewAppInstance();
     auto app = App();
     ASSERT_NE(std::dynamic_pointer_cast<Veltranoquisenary>(app), nullptr);
-    EXPECT_EQ(app->MajorVersion(), 1);
-    EXPECT_EQ(app->MinorVersion(), 0);
-    EXPECT_EQ(app->BugVersion(), 0);
+    EXPECT_EQ(app->MajorVersion(), VQ_VERSION_MAJOR);
+    EXPECT_EQ(app->MinorVersion(), VQ_VERSION_MINOR);
+    EXPECT_EQ(app->BugVersion(), VQ_VERSION_BUG);
     EXPECT_EQ(app->NonReleaseVersion(), 0);
     EXPECT_EQ(app->StageCode(), 3);
     EXPECT_EQ(app->LongVersion(), "");
