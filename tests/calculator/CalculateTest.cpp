@@ -26,7 +26,9 @@ class WorkedExampleTest : public CalculatorWindowTest,
 TEST_P(WorkedExampleTest, ShowsTheThreeResultsWithTheirCaptions) {
     const auto& example = GetParam();
     TypeInputs(example.k, example.n, example.det);
-    Press("calcBtn");
+    QTest::mousePress(Button("calcBtn"), Qt::LeftButton);
+    EXPECT_TRUE(Button("calcBtn")->isDown()) << "drawn pressed while the mouse button is held";
+    QTest::mouseRelease(Button("calcBtn"), Qt::LeftButton);
 
     EXPECT_EQ(Edit("hFld")->text().toStdString(), example.h);
     EXPECT_EQ(Edit("dfFld")->text().toStdString(), example.df);

@@ -48,6 +48,7 @@ TEST_P(ClearTest, EmptiesEveryFieldHidesTheResultsAndFocusesK) {
     // The window is cleared by the press itself; the release comes outside the button.
     QTest::mousePress(Button("clearBtn"), Qt::LeftButton);
     ExpectCleared();
+    EXPECT_TRUE(Button("clearBtn")->isDown()) << "drawn pressed while the mouse button is held";
     QTest::mouseRelease(window->ContentWidget(), Qt::LeftButton, {}, QPoint(5, 5));
     ExpectCleared();
     EXPECT_TRUE(dialogs.messages.empty());

@@ -68,6 +68,7 @@ std::vector<KeyCase> KeyTable() {
     keys.push_back(Same("Scroll Lock", Qt::Key_ScrollLock, "", Effect::Refused));
     keys.push_back(Same("F1", Qt::Key_F1, "", Effect::Refused));
     keys.push_back(Same("F24", Qt::Key_F24, "", Effect::Refused));
+    keys.push_back(Same("F35", Qt::Key_F35, "", Effect::Refused));
     keys.push_back(Same("Shift alone", Qt::Key_Shift, "", Effect::Ignored, Qt::ShiftModifier));
     // Keys for the desktop, and the Menu key, with which the platform opens the context
     // menu (offscreen it opens none).

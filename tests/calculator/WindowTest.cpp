@@ -176,9 +176,11 @@ TEST_F(CalculatorWindowTest, FieldsUseAFixedWidthFontAndCaptionsABoldOne) {
     }
     for (const char* caption : {"RxxText", "RxxText1", "RxxText2", "hLabel", "dfLabel", "pLabel"}) {
         EXPECT_TRUE(Widget(caption)->font().bold()) << caption;
+        EXPECT_EQ(Widget(caption)->font().pixelSize(), 12) << caption;
     }
     EXPECT_TRUE(Button("helpBtn")->font().bold());
     EXPECT_FALSE(Button("calcBtn")->font().bold());
+    EXPECT_EQ(Button("calcBtn")->font().pixelSize(), 12);
     EXPECT_GT(Button("helpBtn")->font().pixelSize(), Button("calcBtn")->font().pixelSize());
 }
 

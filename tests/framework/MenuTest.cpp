@@ -6,6 +6,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QTextCursor>
+#include <QTextEdit>
 #include <QTimer>
 #include <QtTest/QTest>
 #include <ostream>
@@ -17,6 +19,7 @@
 #include "framework/PrefsMenuItem.h"
 #include "framework/QuitMenuItem.h"
 #include "framework/Runtime.h"
+#include "framework/TextArea.h"
 #include "framework/TextField.h"
 #include "tests/framework/TestWindow.h"
 #include "tests/support/GuiTest.h"
@@ -77,6 +80,9 @@ class MenuTest : public GuiTest {
                 self.AddControl("field", field);
                 SetProperties(*field, PropertyRecord{Text("Name", "field"), Int("Width", 80),
                                                      Int("Height", 22), Bool("TabStop", true)});
+                self.AddNewControl<TextArea>(
+                    "area", PropertyRecord{Text("Name", "area"), Int("Top", 30), Int("Width", 200),
+                                           Int("Height", 60), Bool("TabStop", true)});
             };
             w.onAddMenuHandlers = handlers;
         });
@@ -151,8 +157,10 @@ TEST_F(MenuTest, AutoEnablingFollowsHandlersAndDefaults) {
 }
 
 // The Edit menu, opened with the mouse (the field keeps the focus) or with Alt+E (the
-// menu bar takes it), offers and does the same to the field that had the focus.
+// menu bar takes it), offers and does the same to the field or text area that had the
+// focus. Asking which items to offer changes nothing.
 enum class OpenedBy { Mouse, Keyboard };
+enum class Target { Field, TextArea };
 
 struct EditRow {
     const char* name;
@@ -163,6 +171,7 @@ struct EditRow {
     const char* textAfter;
     const char* selectedAfter;
     const char* clipboardAfter;  // the clipboard holds "clip" before
+    Target target = Target::Field;
 };
 
 const EditRow kEditRows[] = {
@@ -172,6 +181,10 @@ const EditRow kEditRows[] = {
     {"DeleteSelection", "123", 0, 3, "&Delete", "", "", "clip"},
     {"PasteOverSelection", ".0025", 0, 5, "&Paste", "clip", "", "clip"},
     {"UndoAfterTyping", "", 0, 0, "&Undo", "", "", "clip"},
+    // As in the help window: the text with part of it selected, where any of Cut, Paste
+    // or Delete run while the menu opens would show, and so would Select All deleting.
+    {"SelectAllOverASelectionInATextArea", "123", 1, 1, "Select &All", "123", "123", "clip",
+     Target::TextArea},
 };
 
 void PrintTo(const EditRow& row, std::ostream* out) { *out << row.name; }
@@ -188,16 +201,24 @@ TEST_P(EditMenuTest, ActsOnTheFieldAsFromTheMouse) {
         bar_->Child("EditMenu")->AddMenu(Entry(name, text));
     }
     auto window = MakeWindowWithBar();
-    auto* edit = window->NativeWindow()->findChild<QLineEdit*>("field");
+    auto* field = window->NativeWindow()->findChild<QLineEdit*>("field");
+    auto* area = window->NativeWindow()->findChild<QTextEdit*>("area");
+    QWidget* edit = row.target == Target::Field ? static_cast<QWidget*>(field) : area;
     QApplication::setActiveWindow(window->NativeWindow());
     edit->setFocus();
     ASSERT_EQ(QApplication::focusWidget(), edit);
     QApplication::clipboard()->setText("clip");
     if (std::string_view(row.item) == "&Undo") {
         QTest::keyClicks(edit, "12");
+    } else if (row.target == Target::Field) {
+        field->setText(row.text);
+        field->setSelection(row.selectFrom, row.selectLength);
     } else {
-        edit->setText(row.text);
-        edit->setSelection(row.selectFrom, row.selectLength);
+        area->setPlainText(row.text);
+        QTextCursor cursor(area->document());
+        cursor.setPosition(row.selectFrom);
+        cursor.setPosition(row.selectFrom + row.selectLength, QTextCursor::KeepAnchor);
+        area->setTextCursor(cursor);
     }
     if (openedBy == OpenedBy::Keyboard) {
         // What Alt does: the menu bar takes the focus until the menu closes.
@@ -210,8 +231,10 @@ TEST_P(EditMenuTest, ActsOnTheFieldAsFromTheMouse) {
     ASSERT_NE(action, nullptr);
     ASSERT_TRUE(action->isEnabled()) << "offered with the mouse, so from the keyboard too";
     action->trigger();
-    EXPECT_EQ(edit->text().toStdString(), row.textAfter);
-    EXPECT_EQ(edit->selectedText().toStdString(), row.selectedAfter);
+    const bool inField = row.target == Target::Field;
+    EXPECT_EQ((inField ? field->text() : area->toPlainText()).toStdString(), row.textAfter);
+    EXPECT_EQ((inField ? field->selectedText() : area->textCursor().selectedText()).toStdString(),
+              row.selectedAfter);
     EXPECT_EQ(QApplication::clipboard()->text().toStdString(), row.clipboardAfter);
     QApplication::clipboard()->clear();
 }

@@ -1,6 +1,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
@@ -115,6 +116,26 @@ TEST_F(CalculatorCommands, InfoAndAboutComeFromTheMenuBar) {
     QAction* about = MenuAction(*calculator, "About Veltranoquisenary");
     ASSERT_NE(info, nullptr);
     ASSERT_NE(about, nullptr);
+
+    // Control is the help window's command alone: greyed here, wherever the focus is.
+    QAction* control = MenuAction(*calculator, "Control");
+    ASSERT_NE(control, nullptr);
+    auto* bar = calculator->NativeWindow()->findChild<QMenuBar*>();
+    const auto openWindowMenu = [bar] { emit bar->actions()[2]->menu()->aboutToShow(); };
+    QApplication::setActiveWindow(calculator->NativeWindow());
+    calculator->detFld()->SetFocus();
+    ASSERT_EQ(QApplication::focusWidget(), calculator->detFld()->NativeWidget());
+    openWindowMenu();
+    EXPECT_FALSE(control->isEnabled()) << "with the focus in a field";
+    bar->setFocus(Qt::MenuBarFocusReason);  // what Alt does
+    ASSERT_EQ(QApplication::focusWidget(), bar);
+    openWindowMenu();
+    EXPECT_FALSE(control->isEnabled()) << "with the focus on the menu bar";
+    bar->clearFocus();
+    ASSERT_EQ(QApplication::focusWidget(), nullptr);
+    openWindowMenu();
+    EXPECT_FALSE(control->isEnabled()) << "with the focus nowhere";
+    EXPECT_TRUE(info->isEnabled());
 
     info->trigger();
     ProcessEvents();

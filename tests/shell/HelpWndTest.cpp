@@ -188,6 +188,13 @@ TEST_F(HelpWindow, CopiesAndEditsTheTextAsWrittenAroundItsNumbers) {
     EXPECT_EQ(text(), QString(stored).remove(number, 1));
     QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(text(), stored);
+    // What is typed next is an edit of its own, undone without the point.
+    pressAt(ordered[number + 1], Qt::Key_Backspace, 1);
+    QTest::keyClicks(edit, "5");
+    QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(text().mid(number, 6).toStdString(), stored.mid(number + 1, 6).toStdString());
+    QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(text(), stored);
     pressAt(ordered[number], Qt::Key_Delete, 6);
     EXPECT_EQ(text(), QString(stored).remove(number, 6));
 }
