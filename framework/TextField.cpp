@@ -14,9 +14,9 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
-#include <utility>
 
 #include "framework/ControlLink.h"
+#include "framework/FontFit.h"
 #include "framework/KeyMapping.h"
 #include "framework/Runtime.h"
 #include "framework/TextStyle.h"
@@ -55,10 +55,7 @@ class FilteredLineEdit : public QLineEdit, public ControlLink {
     // A font property changes the field's own font, never the smaller copy that a written
     // text is shown in, and the text is fitted again in the new font.
     void ApplyFontProperty(std::string_view name, const PropertyValue& value) {
-        if (ownFont_) {
-            setFont(*std::exchange(ownFont_, std::nullopt));
-        }
-        ApplyTextStyle(*this, name, value);
+        fit_.ApplyFontProperty(name, value);
         Fit();
     }
 
@@ -197,19 +194,6 @@ class FilteredLineEdit : public QLineEdit, public ControlLink {
         return used <= room;
     }
 
-    // One step smaller, down to the smallest size still worth reading.
-    static bool Smaller(QFont& font) {
-        constexpr int kSmallestPixels = 6;
-        if (font.pixelSize() > 0) {
-            if (font.pixelSize() <= kSmallestPixels) return false;
-            font.setPixelSize(font.pixelSize() - 1);
-            return true;
-        }
-        if (font.pointSizeF() <= kSmallestPixels) return false;
-        font.setPointSizeF(font.pointSizeF() - 0.5);
-        return true;
-    }
-
     // A wider or narrower field fits its text again.
     void resizeEvent(QResizeEvent* event) override {
         QLineEdit::resizeEvent(event);
@@ -219,21 +203,15 @@ class FilteredLineEdit : public QLineEdit, public ControlLink {
     // Shows a written text in the field's own font or the largest smaller size of it that
     // fits, and a text the user has edited in the own font once it fits in it.
     void Fit() {
-        const QFont own = ownFont_.value_or(font());
-        QFont font = own;
+        const auto fits = [this](const QFont& font) { return Fits(text(), font); };
         if (written_) {
-            while (!Fits(text(), font) && Smaller(font)) {
-            }
-        } else if (!Fits(text(), own)) {
-            return;
+            fit_.Shrink(fits);
+        } else if (fits(fit_.Own())) {
+            fit_.ShowOwn();
         }
-        ownFont_ = font == own ? std::nullopt : std::optional(own);
-        if (font != this->font()) setFont(font);
     }
 
-    // The field's own font, the one its properties give it, while the field shows a
-    // smaller copy of it; otherwise the font shown is its own.
-    std::optional<QFont> ownFont_;
+    FontFit fit_{*this};
     bool written_ = false;  // the text is the program's, not edited by the user since
 };
 
