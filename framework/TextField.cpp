@@ -176,7 +176,9 @@ class FilteredLineEdit : public QLineEdit, public ControlLink {
 
     // Whether the text fits between the field's margins, measured as QLineEdit lays it
     // out: its contents rectangle less two pixels each side, and room for the caret and
-    // for glyphs that reach past their advance.
+    // for its end glyphs where they reach past their advance. The font's own extremes
+    // would not do: DejaVu Sans Mono has a glyph reaching 7 pixels left of its advance at
+    // 12 pixels, which no result holds.
     bool Fits(const QString& text, const QFont& font) const {
         constexpr int kLineEditMargin = 2;
         QStyleOptionFrame option;
@@ -186,12 +188,11 @@ class FilteredLineEdit : public QLineEdit, public ControlLink {
                               .marginsRemoved(textMargins())
                               .width() -
                           2 * kLineEditMargin;
-        const QFontMetrics metrics(font);
-        const int leftBearing = std::max(0, -metrics.minLeftBearing());
-        const int rightBearing = std::max(0, -metrics.minRightBearing());
-        const int used =
-            qCeil(QFontMetricsF(font).horizontalAdvance(text)) + 1 + rightBearing + 2 * leftBearing;
-        return used <= room;
+        if (text.isEmpty()) return true;
+        const QFontMetricsF metrics(font);
+        const qreal overhang = std::max(0.0, -metrics.leftBearing(text.front())) +
+                               std::max(0.0, -metrics.rightBearing(text.back()));
+        return qCeil(metrics.horizontalAdvance(text) + overhang) + 1 <= room;
     }
 
     // A wider or narrower field fits its text again.

@@ -289,7 +289,12 @@ INSTANTIATE_TEST_SUITE_P(
                     .text = "2.750001e-05",
                     .inOwnFont = false,
                     .whileShown = {Int("Left", 30)},
-                    .userDeletes = 1}),
+                    .userDeletes = 1},
+        WrittenText{.label = "InAFontWithAGlyphReachingFarPastItsAdvance",
+                    .text = "0.1923238",
+                    .inOwnFont = true,
+                    .field = {Text("FontName", "DejaVu Sans Mono"), Single("FontSize", 12.0f),
+                              Byte("FontUnit", 0), Int("TextAlignment", 2)}}),
     [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace
