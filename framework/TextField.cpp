@@ -61,6 +61,14 @@ class FilteredLineEdit : public QLineEdit, public ControlLink {
 
   protected:
     bool event(QEvent* event) override {
+        if (event->type() == QEvent::Polish || event->type() == QEvent::StyleChange) {
+            // The style has just polished the field, which is where it gives the text
+            // margins of its own.
+            const bool result = QLineEdit::event(event);
+            styleMargins_ = textMargins();
+            Fit();
+            return result;
+        }
         if (event->type() != QEvent::KeyPress) {
             return QLineEdit::event(event);
         }
@@ -174,18 +182,17 @@ class FilteredLineEdit : public QLineEdit, public ControlLink {
         return result;
     }
 
-    // Whether the text fits between the field's margins, measured as QLineEdit lays it
-    // out: its contents rectangle less two pixels each side, and room for the caret and
-    // for its end glyphs where they reach past their advance. The font's own extremes
-    // would not do: DejaVu Sans Mono has a glyph reaching 7 pixels left of its advance at
-    // 12 pixels, which no result holds.
-    bool Fits(const QString& text, const QFont& font) const {
-        constexpr int kLineEditMargin = 2;
+    // Whether the text fits between the given text margins, measured as QLineEdit lays it
+    // out: its contents rectangle less those margins and its own margin each side, and
+    // room for the caret and for its end glyphs where they reach past their advance. The
+    // font's own extremes would not do: DejaVu Sans Mono has a glyph reaching 7 pixels
+    // left of its advance at 12 pixels, which no result holds.
+    bool Fits(const QString& text, const QFont& font, const QMargins& margins) const {
         QStyleOptionFrame option;
         initStyleOption(&option);
         const auto room = style()
                               ->subElementRect(QStyle::SE_LineEditContents, &option, this)
-                              .marginsRemoved(textMargins())
+                              .marginsRemoved(margins)
                               .width() -
                           2 * kLineEditMargin;
         if (text.isEmpty()) return true;
@@ -202,9 +209,23 @@ class FilteredLineEdit : public QLineEdit, public ControlLink {
     }
 
     // Shows a written text in the field's own font or the largest smaller size of it that
-    // fits, and a text the user has edited in the own font once it fits in it.
+    // fits, and a text the user has edited in the own font once it fits in it. Before the
+    // font gets smaller, the text takes the whole width inside the field's frame: the
+    // style's padding at its sides gives way, and so does QLineEdit's own margin. Adwaita
+    // pads the text by 8 pixels each side, a fifth of an 80-pixel field, which alone took
+    // results down from 10 or 12 pixels to 7 or 8; and a frame wider than Fusion's, as
+    // Adwaita's and Windows' are, leaves a ten-digit p a pixel or more short of 12.
     void Fit() {
-        const auto fits = [this](const QFont& font) { return Fits(text(), font); };
+        const QString shown = text();
+        if (Fits(shown, fit_.Own(), styleMargins_)) {
+            SetTextMargins(styleMargins_);
+            fit_.ShowOwn();
+            return;
+        }
+        const QMargins whole(-kLineEditMargin, styleMargins_.top(), -kLineEditMargin,
+                             styleMargins_.bottom());
+        SetTextMargins(whole);
+        const auto fits = [&](const QFont& font) { return Fits(shown, font, whole); };
         if (written_) {
             fit_.Shrink(fits);
         } else if (fits(fit_.Own())) {
@@ -212,8 +233,16 @@ class FilteredLineEdit : public QLineEdit, public ControlLink {
         }
     }
 
+    void SetTextMargins(const QMargins& margins) {
+        if (margins != textMargins()) setTextMargins(margins);
+    }
+
+    // The margin that QLineEdit keeps inside the text margins at each side.
+    static constexpr int kLineEditMargin = 2;
+
     FontFit fit_{*this};
-    bool written_ = false;  // the text is the program's, not edited by the user since
+    QMargins styleMargins_;  // the text margins that the style gave the field
+    bool written_ = false;   // the text is the program's, not edited by the user since
 };
 
 // Limits what the user types and pastes. Text written by the program is not checked,
