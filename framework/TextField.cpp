@@ -14,9 +14,9 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
-#include <utility>
 
 #include "framework/ControlLink.h"
+#include "framework/FontFit.h"
 #include "framework/KeyMapping.h"
 #include "framework/Runtime.h"
 #include "framework/TextStyle.h"
@@ -55,15 +55,20 @@ class FilteredLineEdit : public QLineEdit, public ControlLink {
     // A font property changes the field's own font, never the smaller copy that a written
     // text is shown in, and the text is fitted again in the new font.
     void ApplyFontProperty(std::string_view name, const PropertyValue& value) {
-        if (ownFont_) {
-            setFont(*std::exchange(ownFont_, std::nullopt));
-        }
-        ApplyTextStyle(*this, name, value);
+        fit_.ApplyFontProperty(name, value);
         Fit();
     }
 
   protected:
     bool event(QEvent* event) override {
+        if (event->type() == QEvent::Polish || event->type() == QEvent::StyleChange) {
+            // The style has just polished the field, which is where it gives the text
+            // margins of its own.
+            const bool result = QLineEdit::event(event);
+            styleMargins_ = textMargins();
+            Fit();
+            return result;
+        }
         if (event->type() != QEvent::KeyPress) {
             return QLineEdit::event(event);
         }
@@ -177,37 +182,24 @@ class FilteredLineEdit : public QLineEdit, public ControlLink {
         return result;
     }
 
-    // Whether the text fits between the field's margins, measured as QLineEdit lays it
-    // out: its contents rectangle less two pixels each side, and room for the caret and
-    // for glyphs that reach past their advance.
-    bool Fits(const QString& text, const QFont& font) const {
-        constexpr int kLineEditMargin = 2;
+    // Whether the text fits between the given text margins, measured as QLineEdit lays it
+    // out: its contents rectangle less those margins and its own margin each side, and
+    // room for the caret and for its end glyphs where they reach past their advance. The
+    // font's own extremes would not do: DejaVu Sans Mono has a glyph reaching 7 pixels
+    // left of its advance at 12 pixels, which no result holds.
+    bool Fits(const QString& text, const QFont& font, const QMargins& margins) const {
         QStyleOptionFrame option;
         initStyleOption(&option);
         const auto room = style()
                               ->subElementRect(QStyle::SE_LineEditContents, &option, this)
-                              .marginsRemoved(textMargins())
+                              .marginsRemoved(margins)
                               .width() -
                           2 * kLineEditMargin;
-        const QFontMetrics metrics(font);
-        const int leftBearing = std::max(0, -metrics.minLeftBearing());
-        const int rightBearing = std::max(0, -metrics.minRightBearing());
-        const int used =
-            qCeil(QFontMetricsF(font).horizontalAdvance(text)) + 1 + rightBearing + 2 * leftBearing;
-        return used <= room;
-    }
-
-    // One step smaller, down to the smallest size still worth reading.
-    static bool Smaller(QFont& font) {
-        constexpr int kSmallestPixels = 6;
-        if (font.pixelSize() > 0) {
-            if (font.pixelSize() <= kSmallestPixels) return false;
-            font.setPixelSize(font.pixelSize() - 1);
-            return true;
-        }
-        if (font.pointSizeF() <= kSmallestPixels) return false;
-        font.setPointSizeF(font.pointSizeF() - 0.5);
-        return true;
+        if (text.isEmpty()) return true;
+        const QFontMetricsF metrics(font);
+        const qreal overhang = std::max(0.0, -metrics.leftBearing(text.front())) +
+                               std::max(0.0, -metrics.rightBearing(text.back()));
+        return qCeil(metrics.horizontalAdvance(text) + overhang) + 1 <= room;
     }
 
     // A wider or narrower field fits its text again.
@@ -217,24 +209,40 @@ class FilteredLineEdit : public QLineEdit, public ControlLink {
     }
 
     // Shows a written text in the field's own font or the largest smaller size of it that
-    // fits, and a text the user has edited in the own font once it fits in it.
+    // fits, and a text the user has edited in the own font once it fits in it. Before the
+    // font gets smaller, the text takes the whole width inside the field's frame: the
+    // style's padding at its sides gives way, and so does QLineEdit's own margin. Adwaita
+    // pads the text by 8 pixels each side, a fifth of an 80-pixel field, which alone took
+    // results down from 10 or 12 pixels to 7 or 8; and a frame wider than Fusion's, as
+    // Adwaita's and Windows' are, leaves a ten-digit p a pixel or more short of 12.
     void Fit() {
-        const QFont own = ownFont_.value_or(font());
-        QFont font = own;
-        if (written_) {
-            while (!Fits(text(), font) && Smaller(font)) {
-            }
-        } else if (!Fits(text(), own)) {
+        const QString shown = text();
+        if (Fits(shown, fit_.Own(), styleMargins_)) {
+            SetTextMargins(styleMargins_);
+            fit_.ShowOwn();
             return;
         }
-        ownFont_ = font == own ? std::nullopt : std::optional(own);
-        if (font != this->font()) setFont(font);
+        const QMargins whole(-kLineEditMargin, styleMargins_.top(), -kLineEditMargin,
+                             styleMargins_.bottom());
+        SetTextMargins(whole);
+        const auto fits = [&](const QFont& font) { return Fits(shown, font, whole); };
+        if (written_) {
+            fit_.Shrink(fits);
+        } else if (fits(fit_.Own())) {
+            fit_.ShowOwn();
+        }
     }
 
-    // The field's own font, the one its properties give it, while the field shows a
-    // smaller copy of it; otherwise the font shown is its own.
-    std::optional<QFont> ownFont_;
-    bool written_ = false;  // the text is the program's, not edited by the user since
+    void SetTextMargins(const QMargins& margins) {
+        if (margins != textMargins()) setTextMargins(margins);
+    }
+
+    // The margin that QLineEdit keeps inside the text margins at each side.
+    static constexpr int kLineEditMargin = 2;
+
+    FontFit fit_{*this};
+    QMargins styleMargins_;  // the text margins that the style gave the field
+    bool written_ = false;   // the text is the program's, not edited by the user since
 };
 
 // Limits what the user types and pastes. Text written by the program is not checked,

@@ -76,14 +76,18 @@ void ApplyRecordedFontSize(QWidget& widget) {
 
 }  // namespace
 
+// The records' captions were laid out for Helvetica and Courier: the families drawn to
+// their widths come first, in whichever package a Linux desktop has them (Liberation,
+// Croscore, URW), before the desktop's own, which may be wider.
 void SetFontFamily(QWidget& widget, const std::string& family) {
     QFont font = widget.font();
     if (family == "System" || family.empty()) {
         font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
-                          QApplication::font().family()});
+                          QStringLiteral("Nimbus Sans"), QApplication::font().family()});
     } else if (family == "Courier") {
         const auto fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont).family();
         font.setFamilies({QStringLiteral("Courier"), QStringLiteral("Liberation Mono"),
+                          QStringLiteral("Cousine"), QStringLiteral("Nimbus Mono PS"),
                           QStringLiteral("DejaVu Sans Mono"), fixed});
         font.setStyleHint(QFont::TypeWriter);
     } else {

@@ -14,6 +14,6 @@ bool ApplyTextStyle(QWidget& widget, std::string_view name, const PropertyValue&
 // or Underline.
 bool IsFontProperty(std::string_view name);
 
-// "System" is the desktop's sans-serif font, "Courier" a fixed-width font that falls
-// back to the desktop's monospace one.
+// "System" is a sans-serif font as wide as Helvetica, "Courier" a fixed-width one as wide
+// as Courier; each falls back to the desktop's own sans-serif or monospace font.
 void SetFontFamily(QWidget& widget, const std::string& family);

@@ -2,6 +2,8 @@
 #include <QClipboard>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QProxyStyle>
+#include <QStyleFactory>
 #include <QtTest/QTest>
 #include <functional>
 #include <optional>
@@ -236,13 +238,38 @@ struct WrittenText {
     // Characters the user deletes from the start before whileShown; what is left is shown
     // in the same font until it fits in the own one.
     int userDeletes = 0;
+    // Shown in a style with a frame and padding as wide as Adwaita's.
+    bool adwaitaLikeStyle = false;
 };
 void PrintTo(const WrittenText& c, std::ostream* os) { *os << c.label; }
 
 class WrittenTextTest : public TextFieldTest, public testing::WithParamInterface<WrittenText> {};
 
+// Frames a line edit with 3 pixels and pads its text by 8 at its sides and 2 above and
+// below, as Adwaita does: of an 80-pixel field, 54 pixels are left to the text.
+class AdwaitaLikeStyle : public QProxyStyle {
+  public:
+    AdwaitaLikeStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override {
+        return metric == PM_DefaultFrameWidth ? 3
+                                              : QProxyStyle::pixelMetric(metric, option, widget);
+    }
+
+    using QProxyStyle::polish;
+    void polish(QWidget* widget) override {
+        QProxyStyle::polish(widget);
+        if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+            edit->setTextMargins(8, 2, 8, 2);
+        }
+    }
+};
+
 TEST_P(WrittenTextTest, IsShownWholeInTheField) {
     const auto& c = GetParam();
+    AdwaitaLikeStyle adwaita;
+    if (c.adwaitaLikeStyle) edit_->setStyle(&adwaita);
     SetProperties(*field_, c.field);
     QFont own = edit_->font();
     if (c.ownPixelsAfter > 0) own.setPixelSize(c.ownPixelsAfter);
@@ -261,6 +288,7 @@ TEST_P(WrittenTextTest, IsShownWholeInTheField) {
     // Emptied again, the field is back to its own font.
     field_->Text("");
     EXPECT_EQ(edit_->font().toString().toStdString(), own.toString().toStdString());
+    edit_->setStyle(nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -289,7 +317,16 @@ INSTANTIATE_TEST_SUITE_P(
                     .text = "2.750001e-05",
                     .inOwnFont = false,
                     .whileShown = {Int("Left", 30)},
-                    .userDeletes = 1}),
+                    .userDeletes = 1},
+        WrittenText{.label = "InAFontWithAGlyphReachingFarPastItsAdvance",
+                    .text = "0.1923238",
+                    .inOwnFont = true,
+                    .field = {Text("FontName", "DejaVu Sans Mono"), Single("FontSize", 12.0f),
+                              Byte("FontUnit", 0), Int("TextAlignment", 2)}},
+        WrittenText{.label = "InAStyleWithAdwaitasFrameAndPadding",
+                    .text = ".995815876",
+                    .inOwnFont = true,
+                    .adwaitaLikeStyle = true}),
     [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace

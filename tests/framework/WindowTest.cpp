@@ -9,11 +9,16 @@
 #include <type_traits>
 
 #include <QAccessible>
+#include <QFontMetrics>
 #include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 #include "framework/Application.h"
 #include "framework/Label.h"
 #include "framework/MenuBar.h"
+#include "framework/PushButton.h"
 #include "framework/Runtime.h"
 #include "framework/RuntimeException.h"
 #include "framework/TextArea.h"
@@ -454,6 +459,79 @@ INSTANTIATE_TEST_SUITE_P(
                           {Colour("TextColor", kTeal), Colour("TextColor", kBlack)},
                           Qt::black,
                           Qt::white}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+// A caption too wide for its control in the control's own font, as the calculator's are in
+// a desktop's font wider than the one their records were laid out for, is drawn whole in a
+// smaller size of that font, never cut off.
+struct CaptionFitCase {
+    const char* label;
+    bool button;  // a push button's caption, else a label's
+    PropertyRecord record;
+    int ownPixels;
+};
+void PrintTo(const CaptionFitCase& c, std::ostream* os) { *os << c.label; }
+
+class CaptionFit : public GuiTest, public testing::WithParamInterface<CaptionFitCase> {};
+
+TEST_P(CaptionFit, DrawsTheCaptionWholeInASmallerSizeOfItsFont) {
+    const auto& c = GetParam();
+    auto window = MakeTestWindow([&](TestWindow& w) {
+        w.onCreateControls = [&](TestWindow& self) {
+            const PropertyRecord named{Text("Name", "caption")};
+            if (c.button) {
+                SetProperties(*self.AddNewControl<PushButton>("caption", named), c.record);
+            } else {
+                SetProperties(*self.AddNewControl<Label>("caption", named), c.record);
+            }
+        };
+    });
+    auto* widget = window->NativeWindow()->findChild<QWidget*>("caption");
+    const QFont shown = widget->font();
+    EXPECT_EQ(shown.family(), "DejaVu Sans");
+    EXPECT_TRUE(shown.bold());
+    EXPECT_LT(shown.pixelSize(), c.ownPixels);
+    QRect room;
+    QSize used;
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        room = label->contentsRect();
+        const int wrap = label->wordWrap() ? Qt::TextWordWrap : 0;
+        used = QFontMetrics(shown)
+                   .boundingRect(room, static_cast<int>(label->alignment()) | wrap, label->text())
+                   .size();
+    } else {
+        auto* button = static_cast<QPushButton*>(widget);
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        used = QFontMetrics(shown).size(Qt::TextShowMnemonic, button->text());
+    }
+    EXPECT_LE(used.width(), room.width());
+    EXPECT_LE(used.height(), room.height());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CaptionFit,
+    testing::Values(CaptionFitCase{"LabelInAWiderFont",
+                                   false,
+                                   {Int("Width", 170), Int("Height", 20), Bool("Bold", true),
+                                    Text("FontName", "DejaVu Sans"), Single("FontSize", 12.0f),
+                                    Text("Text", "Number of Variables (2-99):")},
+                                   12},
+                    CaptionFitCase{"WrappedLabelInAWiderFont",
+                                   false,
+                                   {Int("Width", 229), Int("Height", 15), Bool("Multiline", true),
+                                    Int("TextAlignment", 2), Bool("Bold", true),
+                                    Text("FontName", "DejaVu Sans"), Single("FontSize", 12.0f),
+                                    Text("Text", "\xC2\xA9 2021 the Veltranoquisenary authors")},
+                                   12},
+                    CaptionFitCase{"ButtonInAWiderFont",
+                                   true,
+                                   {Int("Width", 80), Int("Height", 40), Bool("Bold", true),
+                                    Text("FontName", "DejaVu Sans"), Single("FontSize", 16.0f),
+                                    Text("Caption", "Calculate")},
+                                   16}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(WindowTest, UiOperationsOffTheUiThreadRaise) {
