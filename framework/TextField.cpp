@@ -6,6 +6,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QResizeEvent>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -23,6 +24,41 @@
 #include "framework/UiThread.h"
 
 namespace {
+
+// Where a number lies in a text: its first character and the one after its last.
+struct Span {
+    int start;
+    int end;
+};
+
+// Whether the character at i is part of a number: a digit, a letter (an exponent's e,
+// "NaN", "inf"), a point or a comma; or a sign that begins a number, after no such
+// character, or begins an exponent, after an e that follows a digit.
+bool InNumber(const QString& text, qsizetype i) {
+    const auto written = [](QChar c) { return c.isLetterOrNumber() || c == '.' || c == ','; };
+    const QChar c = text[i];
+    if (written(c)) return true;
+    if (c != '+' && c != '-') return false;
+    if (i == 0 || !written(text[i - 1])) return true;
+    const QChar before = text[i - 1];
+    return (before == 'e' || before == 'E') && i >= 2 && text[i - 2].isDigit();
+}
+
+// The number that the caret position touches: the one whose character follows the
+// position, else the one whose character precedes it; none where neither is part of a
+// number. A sign, a slash or a space between two numbers ends each: in "12/5" the one
+// is 12 and the other 5, and 12 is also what the calculation reads of the text.
+std::optional<Span> NumberAt(const QString& text, int position) {
+    int i = position;
+    if (i >= text.size() || !InNumber(text, i)) {
+        i = position - 1;
+        if (i < 0 || i >= text.size() || !InNumber(text, i)) return std::nullopt;
+    }
+    Span number{i, i + 1};
+    while (number.start > 0 && InNumber(text, number.start - 1)) --number.start;
+    while (number.end < text.size() && InNumber(text, number.end)) ++number.end;
+    return number;
+}
 
 // Hands every character that typing would insert, and every editing key, to the
 // field's KeyDown handler before Qt acts on it, whatever route it takes: a key press
@@ -101,6 +137,39 @@ class FilteredLineEdit : public QLineEdit, public ControlLink {
             return true;
         }
         return *accepted == key.text() ? QLineEdit::event(event) : ForwardWithText(key, *accepted);
+    }
+
+    // A double-click selects the whole number at the pointer, where Qt's word would stop
+    // at the point and a copy of ".999999990" would paste "999999990"; where there is no
+    // number, Qt's word. A third click still selects everything, as Qt's timer for it
+    // runs as before.
+    void mouseDoubleClickEvent(QMouseEvent* event) override {
+        QLineEdit::mouseDoubleClickEvent(event);
+        if (event->button() != Qt::LeftButton || echoMode() != QLineEdit::Normal) return;
+        clickedNumber_ = NumberAt(text(), cursorPositionAt(event->position().toPoint()));
+        if (clickedNumber_) {
+            setSelection(clickedNumber_->start, clickedNumber_->end - clickedNumber_->start);
+        }
+    }
+
+    void mousePressEvent(QMouseEvent* event) override {
+        clickedNumber_.reset();
+        QLineEdit::mousePressEvent(event);
+    }
+
+    // Dragging on from a double-click keeps the number selected and reaches on, character
+    // by character, to the pointer, to either side; Qt would hold the selection at the
+    // number's start and drop the number when dragged to its left.
+    void mouseMoveEvent(QMouseEvent* event) override {
+        QLineEdit::mouseMoveEvent(event);
+        if (!clickedNumber_ || !(event->buttons() & Qt::LeftButton)) return;
+        const auto [start, end] = *clickedNumber_;
+        const int caret = cursorPosition();
+        if (caret < start) {
+            setSelection(end, caret - end);
+        } else {
+            setSelection(start, std::max(caret, end) - start);
+        }
     }
 
     // Qt keeps a field's selection when a menu opened with the mouse takes the focus,
@@ -243,6 +312,9 @@ class FilteredLineEdit : public QLineEdit, public ControlLink {
     FontFit fit_{*this};
     QMargins styleMargins_;  // the text margins that the style gave the field
     bool written_ = false;   // the text is the program's, not edited by the user since
+    // The number that the last double-click selected, until the next press: a drag
+    // from it keeps it.
+    std::optional<Span> clickedNumber_;
 };
 
 // Limits what the user types and pastes. Text written by the program is not checked,

@@ -8,7 +8,9 @@
 
 class QLineEdit;
 
-// A one-line text field (QLineEdit).
+// A one-line text field (QLineEdit). A double-click selects the whole number under the
+// pointer (".999999990", "-4.833336e-06"), not Qt's word, which stops at the point; a
+// triple-click selects all.
 class TextField : public RectControl {
   public:
     TextField(ControlKey key, Window& owner);

@@ -307,6 +307,23 @@ TEST_F(CalculatorWindowTest, ResultsAreWrittenWholePastTheTypingLimit) {
     EXPECT_EQ(window->pFld()->MaximumCharactersAllowed(), 6);
 }
 
+// A double-click in the middle of any of the six fields selects its whole number, as it
+// is shown: the first worked example's, and a small H written in a smaller font.
+TEST_F(CalculatorWindowTest, ADoubleClickSelectsAFieldsWholeNumber) {
+    ShowResults();
+    const std::map<std::string, QString> shown{{"kFld", "10"},      {"nFld", "82"},
+                                               {"detFld", ".0025"}, {"hFld", "0.1923238"},
+                                               {"dfFld", "45"},     {"pFld", ".999999990"}};
+    for (const char* name : kTextFields) {
+        ASSERT_EQ(Edit(name)->text(), shown.at(name)) << name;
+        QTest::mouseDClick(Edit(name), Qt::LeftButton);
+        EXPECT_EQ(Edit(name)->selectedText(), shown.at(name)) << name;
+    }
+    window->hFld()->Text("2.750001e-05");
+    QTest::mouseDClick(Edit("hFld"), Qt::LeftButton);
+    EXPECT_EQ(Edit("hFld")->selectedText(), "2.750001e-05");
+}
+
 // Width the line edit gives its text: its contents less the text margins and Qt's own
 // two-pixel margin each side; the text scrolls once it and the one-pixel caret (plus
 // one) no longer fit.

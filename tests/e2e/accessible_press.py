@@ -9,6 +9,8 @@ import time
 import pyatspi
 from gi.repository import Atspi, GLib
 
+import locate
+
 FIELDS = ["Number of Variables (2-99):", "Number of Participants (> 30):", "Determinant:",
           "H:", "df:", "p:"]
 RESULTS = FIELDS[3:]
@@ -70,25 +72,28 @@ def showing(node):
     return node.getState().contains(pyatspi.STATE_SHOWING)
 
 
+# How long the reader waits for the program to answer a call: a busy machine answers
+# slowly, and the reader's own limit is under a second.
+READER_TIMEOUT_MS = 5000
+
+
 def press(button):
     action = button.queryAction()
     names = [action.getName(i) for i in range(action.nActions)]
     if "Press" not in names:
         fail('"%s" offers no Press, only %s' % (button.name, names))
-    # A call that waited for a message box to be closed would come back only then, or
-    # end in the reader's timeout.
+    # A press that waited for the message box it opens to be closed would never come
+    # back, for the reader closes it only afterwards: the call would end in the reader's
+    # timeout instead. Coming back at all, however slowly, shows that it did not wait.
     started = time.monotonic()
     try:
         action.doAction(names.index("Press"))
     except Exception as error:
-        fail('pressing "%s" failed after %.1f s: %s' % (button.name, time.monotonic() - started,
-                                                        error))
-    if time.monotonic() - started > 2.0:
-        fail('pressing "%s" took %.1f s' % (button.name, time.monotonic() - started))
+        fail('pressing "%s" did not come back: after %.1f s (the reader waits %g s): %s' %
+             (button.name, time.monotonic() - started, READER_TIMEOUT_MS / 1000, error))
 
 
-# A busy machine answers slowly; the reader's own limit is under a second.
-Atspi.set_timeout(5000, 5000)
+Atspi.set_timeout(READER_TIMEOUT_MS, READER_TIMEOUT_MS)
 app = wait_for("calculator among the accessible applications", calculator_app)
 fields = {}
 for name in FIELDS:
@@ -138,7 +143,9 @@ wait_for("empty window",
 
 # k is empty now: the press shows the message, and the call has come back meanwhile.
 # The focus starts in n, from which the rejection must move it.
-xdotool("mousemove", "--window", CALCULATOR, "308", "239", "click", "1")
+xdotool("mousemove", "--window", CALCULATOR,
+        *locate.wait_for(lambda: locate.point(CALCULATOR, "text", FIELDS[1])).split(),
+        "click", "1")
 wait_for("focus in n", lambda: focused(FIELDS[1]), app)
 press(button("Calculate"))
 alert = wait_for("message box", lambda: next(

@@ -5,15 +5,16 @@
 source "$(dirname "$0")/lib.sh"
 
 start_display
-start_program_and_wait_for_calculator
-click_in_calculator 308 209  # kFld
+start_program
+CALCULATOR=$(open_calculator)
+click_field "$CALCULATOR" "$K_FIELD"
 xdotool key 5
-# The display goes only once the field holds the 5: read back through the clipboard.
-xdotool key ctrl+a ctrl+c
-wait_for_clipboard 5 || fail "kFld read back \"$CLIPBOARD_TEXT\"; expected \"5\""
+# The display goes only once the field holds the 5.
+wait_until 100 field_reads "$CALCULATOR" "$K_FIELD" 5 ||
+    fail "kFld reads \"$(field_text "$CALCULATOR" "$K_FIELD")\"; expected \"5\""
 stop_display
-wait_for_program_end 10
-if ((PROGRAM_STATUS == 0 || PROGRAM_STATUS >= 128)); then
-    fail "exit status $PROGRAM_STATUS after the display went away, expected a failure status below 128"
+wait_for_program_end 10 status
+if ((status == 0 || status >= 128)); then
+    fail "exit status $status after the display went away, expected a failure status below 128"
 fi
-echo "PASS: the program ended with status $PROGRAM_STATUS when its display went away"
+echo "PASS: the program ended with status $status when its display went away"

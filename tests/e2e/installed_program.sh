@@ -45,12 +45,9 @@ PROGRAM=$ROOT/elsewhere/tree/bin/veltranoquisenary
 desktop_entry=$ROOT/elsewhere/tree/share/applications/$APP_ID.desktop
 
 start_display
-"$PROGRAM" >"$E2E_LOG" 2>&1 &
-PROGRAM_PID=$!
-
+start_program
 # The About window opens first, for 4 s.
-wait_for_window "500x250" "About window"
-ABOUT=$WINDOW
+ABOUT=$(about_window) || fail "no About window within 20 s"
 
 wm_class=$(xprop -id "$ABOUT" WM_CLASS | sed -n 's/.*= "[^"]*", "\([^"]*\)"$/\1/p')
 startup_class=$(sed -n 's/^StartupWMClass=//p' "$desktop_entry")
@@ -75,8 +72,16 @@ near() {
 }
 
 # No window manager runs, so the window has no frame and the screenshot is exactly
-# its content. The logo, 402x69 at 49, 60, runs from the design's dark blue at its
-# left edge to its light blue-green at its right; a missing picture leaves white.
+# its content. The logo runs from the design's dark blue at its left edge to its light
+# blue-green at its right; a missing picture leaves white. It is looked at a hundredth
+# of its width in from each end (4 pixels of its 402 unscaled), on the row 29
+# hundredths of its height down (20 of 69).
+window_size=$(xwininfo -id "$ABOUT" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }')
+logo=$(locate box "$ABOUT" image "Veltranoquisenary logo") || fail "no logo shown in the About window"
+read -r logo_x logo_y logo_width logo_height <<<"$logo"
+left_x=$((logo_x + logo_width / 100))
+right_x=$((logo_x + logo_width - 1 - logo_width / 100))
+row=$((logo_y + logo_height * 29 / 100))
 # Painting may lag the mapping a little, so look again for a moment, well within the
 # 4 s the window stays.
 left="" right=""
@@ -84,9 +89,10 @@ for _ in $(seq 1 8); do
     import -window "$ABOUT" "png:$SCREENSHOT" 2>>"$E2E_LOG" ||
         fail "no screenshot of the About window; it may have closed already"
     size=$(identify -format '%wx%h' "$SCREENSHOT")
-    [[ "$size" == 500x250 ]] || fail "the screenshot is $size, not the About window's 500x250"
-    left=$(pixel 53 80)
-    right=$(pixel 447 80)
+    [[ "$size" == "$window_size" ]] ||
+        fail "the screenshot is $size, not the About window's $window_size"
+    left=$(pixel "$left_x" "$row")
+    right=$(pixel "$right_x" "$row")
     near "$left" '#16325c' && near "$right" '#2b8a99' && break
     sleep 0.1
 done

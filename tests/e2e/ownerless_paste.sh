@@ -14,14 +14,11 @@ expect_running() {
     kill -0 "$PROGRAM_PID" 2>/dev/null || fail "the program ended at $1"
 }
 
-# Waits up to 10 s for the clipboard to hold the text in the file; what it holds is
-# then in the file $PASTED.
-clipboard_becomes() {
-    clipboard_holds_file() {
-        timeout 2 xclip -o -selection clipboard >"$PASTED" 2>/dev/null || true
-        cmp -s "$1" "$PASTED"
-    }
-    wait_until 100 clipboard_holds_file "$1"
+# Whether the clipboard holds the text in the file $1; what it holds is then in the
+# file $PASTED.
+clipboard_holds_file() {
+    timeout 2 xclip -o -selection clipboard >"$PASTED" 2>/dev/null || true
+    cmp -s "$1" "$PASTED"
 }
 
 unowned() {
@@ -37,44 +34,44 @@ for selection in clipboard primary; do
     # The server lets the selection go once it has seen the owner's connection close.
     wait_until 100 unowned "${selection^^}" || fail "the $selection selection still has an owner"
 done
-start_program_and_wait_for_calculator
+start_program
+CALCULATOR=$(open_calculator)
 
-click_in_calculator 308 209 # kFld
+click_field "$CALCULATOR" "$K_FIELD"
 xdotool key ctrl+v shift+Insert
 xdotool click 2
 expect_running "a paste into kFld"
 
-click_in_calculator 540 469 # the "?" button
-HELP=$(timeout 10 xdotool search --sync --onlyvisible --name '^Info') ||
-    fail "no help window within 10 s"
-xdotool windowfocus --sync "$HELP" || fail "could not focus the help window"
-xdotool mousemove --window "$HELP" 200 300 click 1
+click_control "$CALCULATOR" "push button" "?"
+HELP=$(window_titled Info) || fail "no help window within 20 s"
+focus_window "$HELP" || fail "could not focus the help window"
+# The help window's text is its one control of the role.
+help_text=$(control_point "$HELP" text "")
+click_point "$HELP" "$help_text"
 xdotool key ctrl+v
 expect_running "Ctrl+V in the help text"
 xdotool key shift+Insert
 expect_running "Shift+Insert in the help text"
 xdotool click 2
 expect_running "a middle click in the help text"
-xdotool mousemove --window "$HELP" 56 9 click 1 # the Edit menu
-wait_for_menu "$HELP" "Edit menu of the help window"
+menu=$(open_menu "$HELP" Edit)
 xdotool key p # Paste
-wait_for_menu_closed || fail "the Edit menu of the help window stayed open after p, for Paste"
+wait_for_menu_closed "$menu" || fail "the Edit menu of the help window stayed open after p, for Paste"
 expect_running "Edit › Paste in the help text"
 
 # The menu took the X focus with it; a click into the text brings it back. The text
 # is then read back through the clipboard, which the program owns from then on.
-xdotool mousemove --window "$HELP" 200 300 click 1
+click_point "$HELP" "$help_text"
 xdotool key ctrl+a ctrl+c
-clipboard_becomes "$WRITTEN" ||
+wait_until 100 clipboard_holds_file "$WRITTEN" ||
     fail "the help text reads back otherwise: $(diff "$WRITTEN" "$PASTED" | cut -c 1-80 | head -5)"
 
 # kFld, back in front of the help window, is read back the same way.
 xdotool windowraise "$CALCULATOR"
-xdotool windowfocus --sync "$CALCULATOR" || fail "could not focus the calculator window"
-click_in_calculator 308 209
+focus_window "$CALCULATOR" || fail "could not focus the calculator window"
+click_field "$CALCULATOR" "$K_FIELD"
 xdotool key 5 ctrl+a ctrl+c
-printf '5' >"$WRITTEN"
-clipboard_becomes "$WRITTEN" || fail "kFld read back \"$(head -c 80 "$PASTED")\"; expected \"5\""
+text=$(wait_for_clipboard 5) || fail "kFld read back \"$text\"; expected \"5\""
 echo "PASS: pasting from a clipboard and a selection with no owner changed nothing"
 
 xdotool key --clearmodifiers ctrl+q

@@ -2,6 +2,7 @@
 #include <QClipboard>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QtTest/QTest>
@@ -328,5 +329,145 @@ INSTANTIATE_TEST_SUITE_P(
                     .inOwnFont = true,
                     .adwaitaLikeStyle = true}),
     [](const auto& info) { return std::string(info.param.label); });
+
+}  // namespace
+
+namespace {
+
+// The mouse as the platform sends it, at x on the field's middle row; a move carries the
+// buttons held.
+void Mouse(QLineEdit& edit, QEvent::Type type, int x, Qt::MouseButtons held = Qt::LeftButton) {
+    const QPoint at(x, edit.height() / 2);
+    const auto button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, at, edit.mapToGlobal(at), button, held, Qt::NoModifier);
+    QApplication::sendEvent(&edit, &event);
+}
+
+// The second press of a double-click, with the button then held: the first press and
+// release, the second press and the double-click Qt makes of it.
+void DoubleClickAndHold(QLineEdit& edit, int x) {
+    Mouse(edit, QEvent::MouseButtonPress, x);
+    Mouse(edit, QEvent::MouseButtonRelease, x, Qt::NoButton);
+    Mouse(edit, QEvent::MouseButtonPress, x);
+    Mouse(edit, QEvent::MouseButtonDblClick, x);
+}
+
+void DoubleClick(QLineEdit& edit, int x) {
+    DoubleClickAndHold(edit, x);
+    Mouse(edit, QEvent::MouseButtonRelease, x, Qt::NoButton);
+}
+
+// An x within the left half of the character at index i, where the caret goes before it.
+int XOnCharacter(QLineEdit& edit, int i) {
+    (void)edit.grab();  // lays the text out as painting it on screen does
+    int on = -1;
+    for (int x = 0; x < edit.width(); ++x) {
+        if (edit.cursorPositionAt(QPoint(x, edit.height() / 2)) == i) on = x;
+    }
+    EXPECT_GE(on, 0) << "no x puts the caret before character " << i;
+    return on;
+}
+
+// A double-click selects the whole number under the pointer, as the field shows it: Qt's
+// own word selection stops at the point, the sign and the exponent's sign. A text of
+// more than one number ("12/5", which a user can type into the determinant) has each
+// selected alone: the calculation reads 12 of "12/5".
+struct DoubleClickCase {
+    const char* label;
+    const char* text;
+    int character;  // the one double-clicked, by index
+    const char* selected;
+};
+void PrintTo(const DoubleClickCase& c, std::ostream* os) { *os << c.label; }
+
+class DoubleClickTest : public TextFieldTest,
+                        public testing::WithParamInterface<DoubleClickCase> {};
+
+TEST_P(DoubleClickTest, SelectsTheWholeNumber) {
+    const auto& c = GetParam();
+    SetProperties(*field_, PropertyRecord{Text("FontName", "Courier"), Single("FontSize", 12.0f),
+                                          Int("TextAlignment", 2)});
+    field_->Text(c.text);
+    DoubleClick(*edit_, XOnCharacter(*edit_, c.character));
+    EXPECT_EQ(edit_->selectedText().toStdString(), c.selected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, DoubleClickTest,
+    testing::Values(
+        DoubleClickCase{"Probability", ".999999990", 5, ".999999990"},
+        DoubleClickCase{"ProbabilityOnItsPoint", ".999999990", 0, ".999999990"},
+        DoubleClickCase{"Statistic", "0.1923238", 4, "0.1923238"},
+        DoubleClickCase{"SmallStatistic", "2.750001e-05", 3, "2.750001e-05"},
+        DoubleClickCase{"SmallStatisticOnItsExponent", "2.750001e-05", 10, "2.750001e-05"},
+        DoubleClickCase{"NegativeStatistic", "-4.833336e-06", 5, "-4.833336e-06"},
+        DoubleClickCase{"NegativeStatisticOnItsSign", "-4.833336e-06", 0, "-4.833336e-06"},
+        DoubleClickCase{"Determinant", ".0025", 2, ".0025"},
+        DoubleClickCase{"DegreesOfFreedom", "45", 1, "45"},
+        DoubleClickCase{"NotANumber", "NaN", 1, "NaN"},
+        DoubleClickCase{"FractionsNumerator", "12/5", 1, "12"},
+        DoubleClickCase{"FractionsDenominator", "12/5", 3, "5"},
+        DoubleClickCase{"OnTheSlashTheNumberBeforeIt", "12/5", 2, "12"},
+        DoubleClickCase{"MinusBetweenTwoNumbers", "12-5", 3, "5"},
+        DoubleClickCase{"SignedNumberAfterASpace", "3 -5", 3, "-5"}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+// A centred number is whole wherever the field is double-clicked, beside it too.
+TEST_F(TextFieldTest, ADoubleClickBesideACentredNumberSelectsIt) {
+    SetProperties(*field_, PropertyRecord{Int("TextAlignment", 2)});
+    field_->Text(".0025");
+    DoubleClick(*edit_, 1);
+    EXPECT_EQ(edit_->selectedText(), ".0025");
+    DoubleClick(*edit_, edit_->width() - 2);
+    EXPECT_EQ(edit_->selectedText(), ".0025");
+}
+
+TEST_F(TextFieldTest, ATripleClickSelectsEverything) {
+    field_->Text("12/5");
+    const int x = XOnCharacter(*edit_, 3);
+    DoubleClick(*edit_, x);
+    ASSERT_EQ(edit_->selectedText(), "5");
+    Mouse(*edit_, QEvent::MouseButtonPress, x);
+    Mouse(*edit_, QEvent::MouseButtonRelease, x, Qt::NoButton);
+    EXPECT_EQ(edit_->selectedText(), "12/5");
+}
+
+// Dragging on from a double-click keeps the number and reaches character by character
+// to the pointer, on either side of it.
+struct DragCase {
+    const char* label;
+    int clicked;  // the character double-clicked
+    int reached;  // the caret position the pointer is dragged to
+    const char* selected;
+};
+void PrintTo(const DragCase& c, std::ostream* os) { *os << c.label; }
+
+class DoubleClickDragTest : public TextFieldTest, public testing::WithParamInterface<DragCase> {};
+
+TEST_P(DoubleClickDragTest, ExtendsTheNumberToThePointer) {
+    const auto& c = GetParam();
+    field_->Text("12/5/7");
+    const int to = XOnCharacter(*edit_, c.reached);
+    DoubleClickAndHold(*edit_, XOnCharacter(*edit_, c.clicked));
+    Mouse(*edit_, QEvent::MouseMove, to);
+    EXPECT_EQ(edit_->selectedText().toStdString(), c.selected);
+    Mouse(*edit_, QEvent::MouseButtonRelease, to, Qt::NoButton);
+    EXPECT_EQ(edit_->selectedText().toStdString(), c.selected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, DoubleClickDragTest,
+                         testing::Values(DragCase{"Rightwards", 3, 5, "5/"},
+                                         DragCase{"Leftwards", 3, 1, "2/5"},
+                                         DragCase{"LeftwardsToTheStart", 3, 0, "12/5"},
+                                         DragCase{"WithinTheNumber", 0, 1, "12"},
+                                         DragCase{"FromTheFirstToTheLast", 0, 5, "12/5/"}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(TextFieldTest, DraggingWithoutADoubleClickSelectsByCharacter) {
+    field_->Text("12/5");
+    Mouse(*edit_, QEvent::MouseButtonPress, XOnCharacter(*edit_, 1));
+    Mouse(*edit_, QEvent::MouseMove, XOnCharacter(*edit_, 3));
+    EXPECT_EQ(edit_->selectedText(), "2/");
+}
 
 }  // namespace
