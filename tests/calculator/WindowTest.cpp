@@ -174,13 +174,31 @@ TEST_F(CalculatorWindowTest, FieldsUseAFixedWidthFontAndCaptionsABoldOne) {
         EXPECT_TRUE(QFontInfo(Edit(field)->font()).fixedPitch()) << field;
         EXPECT_EQ(Edit(field)->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter) << field;
     }
+    // 12 pixels, or smaller only where the desktop's font is too wide for that: a desktop
+    // without the fonts drawn to Helvetica's widths draws a caption whole, smaller.
+    const auto expectTwelvePixelsWhereTheyFit = [](const QWidget& widget, const QString& text,
+                                                   const QRect& room) {
+        QFont twelve = widget.font();
+        twelve.setPixelSize(12);
+        const auto used = QFontMetrics(twelve).boundingRect(room, Qt::AlignLeft, text).size();
+        if (used.width() <= room.width() && used.height() <= room.height()) {
+            EXPECT_EQ(widget.font().pixelSize(), 12) << widget.objectName().toStdString();
+        } else {
+            EXPECT_LT(widget.font().pixelSize(), 12) << widget.objectName().toStdString();
+        }
+    };
     for (const char* caption : {"RxxText", "RxxText1", "RxxText2", "hLabel", "dfLabel", "pLabel"}) {
-        EXPECT_TRUE(Widget(caption)->font().bold()) << caption;
-        EXPECT_EQ(Widget(caption)->font().pixelSize(), 12) << caption;
+        auto* label = qobject_cast<QLabel*>(Widget(caption));
+        EXPECT_TRUE(label->font().bold()) << caption;
+        expectTwelvePixelsWhereTheyFit(*label, label->text(), label->contentsRect());
     }
     EXPECT_TRUE(Button("helpBtn")->font().bold());
     EXPECT_FALSE(Button("calcBtn")->font().bold());
-    EXPECT_EQ(Button("calcBtn")->font().pixelSize(), 12);
+    QStyleOptionButton option;
+    option.initFrom(Button("calcBtn"));
+    expectTwelvePixelsWhereTheyFit(*Button("calcBtn"), Button("calcBtn")->text(),
+                                   Button("calcBtn")->style()->subElementRect(
+                                       QStyle::SE_PushButtonContents, &option, Button("calcBtn")));
     EXPECT_GT(Button("helpBtn")->font().pixelSize(), Button("calcBtn")->font().pixelSize());
 }
 
@@ -365,11 +383,16 @@ TEST_F(CalculatorWindowTest, EveryTextFitsItsControl) {
         EXPECT_LE(QFontMetrics(edit->font()).horizontalAdvance(edit->text()), RoomForText(*edit))
             << name << ": " << edit->text().toStdString();
     }
-    // The longest texts the inputs take.
-    EXPECT_LE(QFontMetrics(Edit("kFld")->font()).horizontalAdvance("999999"),
-              RoomForText(*Edit("kFld")));
-    EXPECT_LE(QFontMetrics(Edit("detFld")->font()).horizontalAdvance(".99999999"),
-              RoomForText(*Edit("detFld")));
+    // The longest texts the inputs take, as typed: a style that pads its fields gives
+    // the padding up for them.
+    for (const auto& [name, longest] : {std::pair{"kFld", "999999"}, {"detFld", ".99999999"}}) {
+        QLineEdit* edit = Edit(name);
+        edit->clear();
+        QTest::keyClicks(edit, longest);
+        ASSERT_EQ(edit->text().toStdString(), longest);
+        EXPECT_LE(QFontMetrics(edit->font()).horizontalAdvance(edit->text()), RoomForText(*edit))
+            << name;
+    }
 }
 
 }  // namespace

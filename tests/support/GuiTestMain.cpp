@@ -10,6 +10,10 @@
 
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    // Qt's own style, whatever the desktop that runs the tests asks for: the tests that
+    // compare colours and room are written against it, and those for other styles name
+    // theirs.
+    unsetenv("QT_STYLE_OVERRIDE");
     testing::InitGoogleTest(&argc, argv);
     RuntimeInit();
     testing::AddGlobalTestEnvironment(new UnexpectedModalGuard);
