@@ -10,16 +10,12 @@ import pyatspi
 from gi.repository import Atspi, GLib
 
 import locate
+from locate import descendants, fail, showing
 
 FIELDS = ["Number of Variables (2-99):", "Number of Participants (> 30):", "Determinant:",
           "H:", "df:", "p:"]
 RESULTS = FIELDS[3:]
 CALCULATOR = sys.argv[1]  # its X window
-
-
-def fail(reason):
-    print("FAIL: " + reason, file=sys.stderr)
-    sys.exit(1)
 
 
 # Polls until the condition holds; the reader sees the program's changes only as it
@@ -44,14 +40,6 @@ def wait_for(what, condition, app=None, seconds=10.0):
         time.sleep(0.05)
 
 
-def descendants(node):
-    for i in range(node.childCount):
-        child = node.getChildAtIndex(i)
-        if child is not None:
-            yield child
-            yield from descendants(child)
-
-
 def find(node, role, name):
     for child in descendants(node):
         if child.getRole() == role and child.name == name:
@@ -60,16 +48,10 @@ def find(node, role, name):
 
 
 def calculator_app():
-    desktop = pyatspi.Registry.getDesktop(0)
-    for i in range(desktop.childCount):
-        app = desktop.getChildAtIndex(i)
-        if app is not None and find(app, pyatspi.ROLE_PUSH_BUTTON, "Calculate") is not None:
+    for app in locate.applications():
+        if find(app, pyatspi.ROLE_PUSH_BUTTON, "Calculate") is not None:
             return app
     return None
-
-
-def showing(node):
-    return node.getState().contains(pyatspi.STATE_SHOWING)
 
 
 # How long the reader waits for the program to answer a call: a busy machine answers

@@ -7,12 +7,7 @@ source "$(dirname "$0")/lib.sh"
 start_display
 start_program
 CALCULATOR=$(open_calculator)
-click_field "$CALCULATOR" "$K_FIELD"
-xdotool type 10
-xdotool key Tab
-xdotool type 82
-xdotool key Tab
-xdotool type .0025
+type_inputs "$CALCULATOR" 10 82 .0025
 timeout 60 "$PYTHON" "$E2E_DIR/accessible_press.py" "$CALCULATOR" ||
     fail "the presses over AT-SPI did not do what a mouse press does"
 echo "PASS: over AT-SPI, Calculate showed H 0.1923238, Clear emptied the window, Calculate" \

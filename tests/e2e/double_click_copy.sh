@@ -19,12 +19,7 @@ expect_double_click_copies() {
 start_display
 start_program
 CALCULATOR=$(open_calculator)
-click_field "$CALCULATOR" "$K_FIELD"
-xdotool type 10
-xdotool key Tab
-xdotool type 82
-xdotool key Tab
-xdotool type .0025
+type_inputs "$CALCULATOR" 10 82 .0025
 click_control "$CALCULATOR" "push button" Calculate
 wait_until 100 field_reads "$CALCULATOR" "$H_FIELD" 0.1923238 ||
     fail "H reads \"$(field_text "$CALCULATOR" "$H_FIELD")\" after Calculate; expected \"0.1923238\""

@@ -334,6 +334,17 @@ click_field() {
     click_control "$1" text "$2"
 }
 
+# Types k $2, n $3 and the determinant $4 into the calculator $1's fields, as a user
+# does: a click into k, then Tab from field to field.
+type_inputs() {
+    click_field "$1" "$K_FIELD"
+    xdotool type "$2"
+    xdotool key Tab
+    xdotool type "$3"
+    xdotool key Tab
+    xdotool type "$4"
+}
+
 # The text of the field named $2 of window $1, read as a screen reader reads it: it
 # asks no clipboard.
 field_text() {
