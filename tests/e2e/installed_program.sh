@@ -26,6 +26,7 @@ installed=(
     share/veltranoquisenary/Veltr480.png
     "share/applications/$APP_ID.desktop"
     "share/metainfo/$APP_ID.metainfo.xml"
+    share/man/man1/veltranoquisenary.1.gz
 )
 for size in 16 24 32 48 64 128 256; do
     installed+=("share/icons/hicolor/${size}x${size}/apps/$APP_ID.png")
