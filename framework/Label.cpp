@@ -2,37 +2,20 @@
 
 #include <QFontMetrics>
 #include <QLabel>
-#include <QResizeEvent>
 
-#include "framework/FontFit.h"
 #include "framework/TextStyle.h"
+#include "framework/WholeCaption.h"
 
 namespace {
 
 // A caption drawn whole: in its own font, or where the desktop's font is wider than the
 // one its record was laid out for, in the largest smaller size that fits, fitted again
 // when its text, font or size changes.
-class CaptionLabel : public QLabel {
-  public:
-    void ApplyFontProperty(std::string_view name, const PropertyValue& value) {
-        fit_.ApplyFontProperty(name, value);
-        Fit();
-    }
-
-    void Fit() {
-        fit_.Shrink([this](const QFont& font) { return Fits(font); });
-    }
-
+class CaptionLabel : public WholeCaption<QLabel> {
   protected:
-    void resizeEvent(QResizeEvent* event) override {
-        QLabel::resizeEvent(event);
-        Fit();
-    }
-
-  private:
     // Whether the text, laid out as QLabel lays it out (wrapped at words where the label
     // wraps), fits inside the label's margins.
-    bool Fits(const QFont& font) const {
+    bool Fits(const QFont& font) const override {
         const QRect room =
             contentsRect().marginsRemoved(QMargins(margin(), margin(), margin(), margin()));
         const int wrap = wordWrap() ? Qt::TextWordWrap : 0;
@@ -41,8 +24,6 @@ class CaptionLabel : public QLabel {
                                .size();
         return used.width() <= room.width() && used.height() <= room.height();
     }
-
-    FontFit fit_{*this};
 };
 
 }  // namespace

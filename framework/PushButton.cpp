@@ -8,16 +8,15 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QResizeEvent>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QWindow>
 #include <memory>
 
 #include "framework/ControlLink.h"
-#include "framework/FontFit.h"
 #include "framework/Runtime.h"
 #include "framework/TextStyle.h"
+#include "framework/WholeCaption.h"
 
 namespace {
 
@@ -51,20 +50,11 @@ class PressWatch : public QObject {
     bool over_ = false;
 };
 
-// Raises MouseDown on the press itself, before the button's own handling. Draws its
+// Raises MouseDown on the press itself, before the button's own handling; draws its
 // caption whole: in its own font, or where that is too wide for the button, in the largest
 // smaller size that fits.
-class PressButton : public QPushButton, public ControlLink {
+class PressButton : public WholeCaption<QPushButton>, public ControlLink {
   public:
-    void ApplyFontProperty(std::string_view name, const PropertyValue& value) {
-        fit_.ApplyFontProperty(name, value);
-        Fit();
-    }
-
-    void Fit() {
-        fit_.Shrink([this](const QFont& font) { return Fits(font); });
-    }
-
     // The Press of assistive technology (a screen reader, voice control): the user's
     // press of the button, at its centre. No mouse button is held, so no release and no
     // drawing pressed follow. A press the mouse could not make does nothing: on a button
@@ -101,23 +91,15 @@ class PressButton : public QPushButton, public ControlLink {
         QPushButton::mousePressEvent(event);
     }
 
-    void resizeEvent(QResizeEvent* event) override {
-        QPushButton::resizeEvent(event);
-        Fit();
-    }
-
-  private:
     // Whether the caption, drawn as the style draws it (an "&" marks a mnemonic), fits the
     // button's contents, inside its bevel.
-    bool Fits(const QFont& font) const {
+    bool Fits(const QFont& font) const override {
         QStyleOptionButton option;
         initStyleOption(&option);
         const QRect room = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
         const QSize used = QFontMetrics(font).size(Qt::TextShowMnemonic, text());
         return used.width() <= room.width() && used.height() <= room.height();
     }
-
-    FontFit fit_{*this};
 };
 
 // What assistive technology sees of the button: a push button named by its caption, as
